@@ -1,0 +1,14 @@
+// Reads the cone data file (.cpt): a record with the unit code and the
+// number of points, then one record of depth and value per point.
+#pragma once
+
+#include <istream>
+#include <string>
+
+#include "driver/cone_data.h"
+
+namespace korva {
+
+ConeData readConeFile(std::istream& in, const std::string& fileLabel);
+
+} // namespace korva

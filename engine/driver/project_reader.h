@@ -1,0 +1,15 @@
+// Reads the project data file (.kv6d, current layout) into ProjectInput and
+// makes the unit conversions of reading. A file that does not follow the
+// layout throws InputError naming the file, record and field.
+#pragma once
+
+#include <istream>
+#include <string>
+
+#include "driver/project_input.h"
+
+namespace korva {
+
+ProjectInput readProjectFile(std::istream& in, const std::string& fileLabel);
+
+} // namespace korva

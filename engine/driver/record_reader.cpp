@@ -1,0 +1,108 @@
+#include "driver/record_reader.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "driver/input_error.h"
+
+namespace korva {
+namespace {
+
+bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; }
+
+// A token shown in a message: short, and without control characters.
+std::string printable(std::string_view token) {
+  std::string s;
+  for (char c : token.substr(0, 40)) s += (static_cast<unsigned char>(c) < 32 || c == 127) ? '?' : c;
+  if (token.size() > 40) s += "...";
+  return s;
+}
+
+} // namespace
+
+RecordReader::RecordReader(std::string fileLabel, std::istream& in)
+    : fileLabel_(std::move(fileLabel)), in_(in) {}
+
+void RecordReader::beginRecord(int number, std::string what) {
+  record_ = number;
+  what_ = std::move(what);
+  lineLoaded_ = false; // a record begins on a new line
+}
+
+bool RecordReader::nextLine() {
+  if (!std::getline(in_, line_)) return false;
+  if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+  pos_ = 0;
+  lineLoaded_ = true;
+  return true;
+}
+
+void RecordReader::fail(const std::string& problem) const {
+  std::string where = fileLabel_ + ", record " + std::to_string(record_);
+  if (!what_.empty()) where += " (" + what_ + ")";
+  throw InputError(where + ": " + problem);
+}
+
+std::string RecordReader::nextToken(std::string_view field) {
+  for (;;) {
+    if (!lineLoaded_ && !nextLine()) fail("the file ends before the " + std::string(field));
+    while (pos_ < line_.size() && isSeparator(line_[pos_])) ++pos_;
+    if (pos_ < line_.size()) break;
+    lineLoaded_ = false; // short record: go on to the next line
+  }
+  size_t start = pos_;
+  while (pos_ < line_.size() && !isSeparator(line_[pos_])) ++pos_;
+  return line_.substr(start, pos_ - start);
+}
+
+real RecordReader::readReal(std::string_view field) {
+  std::string token = nextToken(field);
+  std::string text = token;
+  if (!text.empty() && text[0] == '+') text.erase(0, 1);
+  for (char& c : text)
+    if (c == 'd' || c == 'D') c = 'E'; // Fortran double-precision exponent
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    fail("expected a number for the " + std::string(field) + ", found '" + printable(token) + "'");
+  return value;
+}
+
+int RecordReader::readInt(std::string_view field) {
+  std::string token = nextToken(field);
+  std::string_view text = token;
+  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  std::int64_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+    fail("expected a whole number for the " + std::string(field) + ", found '" + printable(token) + "'");
+  if (value < INT32_MIN || value > INT32_MAX)
+    fail("the " + std::string(field) + " " + printable(token) + " is out of range");
+  return static_cast<int>(value);
+}
+
+int RecordReader::readCount(std::string_view field, int lo, int hi) {
+  int n = readInt(field);
+  if (n < lo || n > hi)
+    fail("the " + std::string(field) + " must lie between " + std::to_string(lo) + " and " +
+         std::to_string(hi) + ", found " + std::to_string(n));
+  return n;
+}
+
+bool RecordReader::moreOnLine() const {
+  if (!lineLoaded_) return false;
+  for (size_t i = pos_; i < line_.size(); ++i)
+    if (!isSeparator(line_[i])) return true;
+  return false;
+}
+
+std::string RecordReader::readText(std::string_view field, size_t width) {
+  if (!nextLine()) fail("the file ends before the " + std::string(field));
+  lineLoaded_ = false; // a text record takes the whole line
+  std::string text = line_.substr(0, width);
+  text.append(width - text.size(), ' ');
+  return text;
+}
+
+} // namespace korva

@@ -1,0 +1,123 @@
+#include "driver/run.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "driver/cone_reader.h"
+#include "driver/constants.h"
+#include "driver/input_error.h"
+#include "driver/project_reader.h"
+#include "driver/run_state.h"
+#include "report/field_format.h"
+#include "report/input_echo.h"
+#include "report/report_header.h"
+
+namespace korva {
+namespace {
+
+std::string fileLabel(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// The soil profile must reach two diameters below the pile tip.
+bool profileDeepEnough(const RunState& s) {
+  const ProjectInput& in = s.input;
+  real cover = 0;
+  if (in.unitSystem == 1) cover = in.totalLength + 2 * in.outsideDiameter / kInchesPerFoot;
+  if (in.unitSystem == 2) cover = in.totalLength + 2 * in.outsideDiameter / kMillimetresPerMetre;
+  if (in.profileBottom >= cover - kDepthTolerance) return true;
+  s.console << "\n\n\n" << fmt::X(10) << "COMPUTATION DOES NOT PROCEED BECAUSE NO SOILINFORMATION\n"
+            << fmt::Line().x(10).a("WAS PROVIDED AT THE DEPTH ").f(in.profileBottom, 10, 2).a(" ").a(s.labels.length).str()
+            << '\n';
+  return false;
+}
+
+void reportTooManySegments(const RunState& s) {
+  real count = std::floor(s.input.profileBottom / s.input.increment + 1.0e-6);
+  long long shown = count < 1.0e9 ? static_cast<long long>(count) : 999999999LL; // prints as ****
+  s.console << "\n\n" << fmt::Line().x(1).a("YOUR NUMBERS OF SEGMENT ").i(shown, 4).a(" IS LARGER THAN").str() << '\n'
+            << " DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF \n"
+            << " SEGMENT OR CONSULT DOVREX, INC. FOR CHANGING THE DEFAULT VALUE\n";
+}
+
+bool openOutput(std::ofstream& out, const std::string& path, const char* role, std::ostream& console) {
+  out.open(path, std::ios::binary | std::ios::trunc);
+  if (out) return true;
+  console << "Cannot write the " << role << " '" << path << "'.\n";
+  return false;
+}
+
+// Reads the project data file and, when there is one, the cone data file.
+bool readInputs(RunState& s) {
+  std::ifstream project(s.files.project, std::ios::binary);
+  if (!project) {
+    s.console << "Cannot open the project data file '" << s.files.project << "'.\n";
+    return false;
+  }
+  std::ifstream cone;
+  if (!s.files.cone.empty()) {
+    cone.open(s.files.cone, std::ios::binary);
+    if (!cone)
+      s.console << "No cone data file '" << s.files.cone << "': the analysis goes on without cone data.\n";
+  }
+  try {
+    s.input = readProjectFile(project, fileLabel(s.files.project));
+    s.labels = SetUnitLabels(s.input.unitSystem);
+    if (cone.is_open()) s.cone = readConeFile(cone, fileLabel(s.files.cone));
+  } catch (const InputError& e) {
+    s.console << e.what() << '\n';
+    return false;
+  }
+  return true;
+}
+
+int runSteps(RunState& s) {
+  std::ostream& con = s.console;
+  writeBanner(con, s.files.version);
+  if (!openOutput(s.report, s.files.report, "report file", con)) return kRunStopped;
+  writeBanner(s.report, s.files.version);
+  writeFileNames(s.report, s.files.project, s.files.report, s.files.plot);
+  s.report << '\n';
+  WriteRunDateTime(s.report, s.clock());
+  if (!openOutput(s.plot, s.files.plot, "plot data file", con)) return kRunStopped;
+
+  if (!readInputs(s)) return kRunStopped;
+  if (!profileDeepEnough(s)) return kRunStopped;
+
+  con << "\n\n" << fmt::X(9) << "COMPUTATION IS PROCEEDING........\n";
+  writeInputEcho(s.report, s.input, s.labels);
+  writeResultsBanner(s.report);
+  if (buildProfile(s.input, s.profile, con) != 0) {
+    reportTooManySegments(s);
+    return kRunStopped;
+  }
+  return kRunCompleted;
+}
+
+} // namespace
+
+const char* versionText() { return KORVA_VERSION_TEXT; }
+
+int runAnalysis(const RunFiles& files, const Clock& clock, std::ostream& console) {
+  // The state of a run is large (its fixed tables); it lives on the heap.
+  auto state = std::make_unique<RunState>(files, clock, console);
+  int status = runSteps(*state);
+  console.flush();
+  return status;
+}
+
+int runFromNamesFile(const Clock& clock, std::istream& consoleIn, std::ostream& console) {
+  std::ifstream list("names.dat", std::ios::binary);
+  if (!list) {
+    console << "Cannot open the file-name list 'names.dat' in the current folder.\n";
+    return kRunStopped;
+  }
+  std::optional<RunFiles> files = readNamesFile(list, consoleIn, console);
+  if (!files) {
+    console << "The file-name list 'names.dat' names no project to analyse.\n";
+    return kRunStopped;
+  }
+  return runAnalysis(*files, clock, console);
+}
+
+} // namespace korva

@@ -1,0 +1,14 @@
+// Which penetration rows a capacity table prints: rows 1, 1+p, 1+2p, ... up
+// to the last row, then the last row (the tip) when it was not among them.
+#pragma once
+
+namespace korva {
+
+// Number of rows of a capacity table, tip row included.
+inline int printedRowCount(int rows, int printIncrement) {
+  int p = printIncrement < 1 ? 1 : printIncrement;
+  int regular = (rows + p - 1) / p;
+  return regular + ((1 + p * (regular - 1) < rows) ? 1 : 0);
+}
+
+} // namespace korva

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds KORVA and runs an analysis.
+#   ./run.sh                       the default example project
+#   ./run.sh PATH/NAME.kv6d [opts] that project: writes NAME.kv6o and NAME.kv6p beside it
+# Exit status: 0 the run completed, 1 the run stopped, 2 usage error.
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+source "$root/scripts/packages.sh"
+ensure_packages cmake g++ make
+
+project="${1:-$root/examples/clay-pipe-english/clay-pipe-english.kv6d}"
+[ $# -gt 0 ] && shift
+case "$project" in
+  -h|--help) exec "$root/build/bin/korva" --help 2>/dev/null || { sed -n '2,5p' "$0"; exit 0; } ;;
+  *.kv6d) ;;
+  *) echo "run.sh: expected a project data file NAME.kv6d, got '$project'" >&2; exit 2 ;;
+esac
+
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+if ! { cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DKORVA_TESTS=OFF &&
+       cmake --build "$root/build" -j"$(nproc)"; } >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "run.sh: the build failed" >&2
+  exit 1
+fi
+exec "$root/build/bin/korva" run "$project" "$@"

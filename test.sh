@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds KORVA with warnings as errors and runs every test: a release build,
+# a build with AddressSanitizer and UndefinedBehaviorSanitizer, and each
+# fuzz target for FUZZ_SECONDS (default 30) seconds.
+set -euo pipefail
+root="$(cd "$(dirname "$0")" && pwd)"
+source "$root/scripts/packages.sh"
+ensure_packages cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev locales
+jobs="$(nproc)"
+
+# A locale with a decimal comma, for the tests that check files stay in the C notation.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
+  sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+  locale-gen >/dev/null
+fi
+
+build_and_test() { # dir, cmake options...
+  local dir="$1"; shift
+  echo "== $dir"
+  cmake -S "$root" -B "$root/$dir" -DKORVA_WERROR=ON -DKORVA_BENCH=ON "$@" >/dev/null
+  cmake --build "$root/$dir" -j"$jobs" >/dev/null
+  (cd "$root/$dir" && ctest --output-on-failure -j"$jobs")
+}
+
+build_and_test build-test -DCMAKE_BUILD_TYPE=Release
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  build_and_test build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVA_SANITIZE=ON -DKORVA_BENCH=OFF
+
+echo "== fuzz"
+cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++-14 -DKORVA_FUZZ=ON -DKORVA_TESTS=OFF \
+  -DKORVA_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build-fuzz" -j"$jobs" >/dev/null
+for target in "$root"/build-fuzz/bin/fuzz_*; do
+  name="$(basename "$target")"
+  corpus="$root/build-fuzz/corpus/$name"
+  mkdir -p "$corpus"
+  cp "$root"/tests/fuzz/seeds/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
+  echo "-- $name for ${FUZZ_SECONDS:-30} s"
+  "$target" -max_total_time="${FUZZ_SECONDS:-30}" -max_len=65536 -print_final_stats=0 "$corpus" 2>"$root/build-fuzz/$name.log" ||
+    { tail -n 40 "$root/build-fuzz/$name.log"; echo "fuzz target $name failed"; exit 1; }
+done
+echo "All tests and fuzz targets passed."
