@@ -17,5 +17,11 @@ inline constexpr real kSquareInchesPerSquareFoot = 144.0;
 inline constexpr real kMillimetresPerMetre = 1000.0;
 inline constexpr real kSquareMillimetresPerSquareMetre = 1.0e6;
 inline constexpr real kPoundsPerKip = 1000.0; // also psf per ksf
+inline constexpr real kKilopascalsPerPsi = 6.8948;
+inline constexpr real kPsfPerKilopascal = 20.89; // the hyperbolic sand t-z curve works in psf
+
+// An entered value below these was not given (cone resistance has its own).
+inline constexpr real kNotGivenBelow = 1.0e-10;
+inline constexpr real kConeNotGivenBelow = 1.0e-5;
 
 } // namespace korva

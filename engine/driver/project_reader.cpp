@@ -9,7 +9,6 @@
 namespace korva {
 namespace {
 
-constexpr real kNotGiven = 1.0e-10;
 constexpr size_t kTitleWidth = 72;
 
 void readSoilRow(RecordReader& r, int row, bool english, SoilPoint& p) {
@@ -47,8 +46,8 @@ void readSoilRow(RecordReader& r, int row, bool english, SoilPoint& p) {
     p.su /= kPoundsPerKip;
     p.suRemolded /= kPoundsPerKip;
   }
-  if (p.fMax < kNotGiven) { p.fMax = kNoLimit; p.unlimitedFriction = true; }
-  if (p.qMax < kNotGiven) { p.qMax = kNoLimit; p.unlimitedBearing = true; }
+  if (p.fMax < kNotGivenBelow) { p.fMax = kNoLimit; p.unlimitedFriction = true; }
+  if (p.qMax < kNotGivenBelow) { p.qMax = kNoLimit; p.unlimitedBearing = true; }
 }
 
 void requireNonNegative(real value, const std::string& where, const std::string& what) {
@@ -89,7 +88,7 @@ ProjectInput readProjectFile(std::istream& in, const std::string& fileLabel) {
   p.tipAreaNc = english ? p.tipAreaEntered / kSquareInchesPerSquareFoot : p.tipAreaEntered;
   p.outsideDiameter = p.outsideDiameterEntered;
   p.insideDiameter = p.insideDiameterEntered;
-  if (p.perimeterNc > kNotGiven) {
+  if (p.perimeterNc > kNotGivenBelow) {
     // A noncircular section is analysed as the circle of the same perimeter.
     p.outsideDiameter = p.perimeterNc / kPi4;
     p.insideDiameter = 0;

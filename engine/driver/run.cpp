@@ -10,6 +10,8 @@
 #include "driver/input_error.h"
 #include "driver/project_reader.h"
 #include "driver/run_state.h"
+#include "driver/version.h"
+#include "driver/analysis.h"
 #include "report/field_format.h"
 #include "report/input_echo.h"
 #include "report/report_header.h"
@@ -33,7 +35,7 @@ bool profileDeepEnough(const RunState& s) {
 }
 
 void reportTooManySegments(const RunState& s) {
-  real count = std::floor(s.input.profileBottom / s.input.increment + 1.0e-6);
+  const real count = s.profile.excessSegmentCount;
   long long shown = count < 1.0e9 ? static_cast<long long>(count) : 999999999LL; // prints as ****
   s.console << "\n\n" << fmt::Line().x(1).a("YOUR NUMBERS OF SEGMENT ").i(shown, 4).a(" IS LARGER THAN").str() << '\n'
             << " DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF \n"
@@ -41,6 +43,10 @@ void reportTooManySegments(const RunState& s) {
 }
 
 bool openOutput(std::ofstream& out, const std::string& path, const char* role, std::ostream& console) {
+  if (path.empty()) {
+    console << "No name was given for the " << role << ".\n";
+    return false;
+  }
   out.open(path, std::ios::binary | std::ios::trunc);
   if (out) return true;
   console << "Cannot write the " << role << " '" << path << "'.\n";
@@ -48,22 +54,22 @@ bool openOutput(std::ofstream& out, const std::string& path, const char* role, s
 }
 
 // Reads the project data file and, when there is one, the cone data file.
-bool readInputs(RunState& s) {
-  std::ifstream project(s.files.project, std::ios::binary);
+bool readInputs(const RunFiles& files, RunState& s) {
+  std::ifstream project(files.project, std::ios::binary);
   if (!project) {
-    s.console << "Cannot open the project data file '" << s.files.project << "'.\n";
+    s.console << "Cannot open the project data file '" << files.project << "'.\n";
     return false;
   }
   std::ifstream cone;
-  if (!s.files.cone.empty()) {
-    cone.open(s.files.cone, std::ios::binary);
+  if (!files.cone.empty()) {
+    cone.open(files.cone, std::ios::binary);
     if (!cone)
-      s.console << "No cone data file '" << s.files.cone << "': the analysis goes on without cone data.\n";
+      s.console << "No cone data file '" << files.cone << "': the analysis goes on without cone data.\n";
   }
   try {
-    s.input = readProjectFile(project, fileLabel(s.files.project));
+    s.input = readProjectFile(project, fileLabel(files.project));
     s.labels = SetUnitLabels(s.input.unitSystem);
-    if (cone.is_open()) s.cone = readConeFile(cone, fileLabel(s.files.cone));
+    if (cone.is_open()) s.cone = readConeFile(cone, fileLabel(files.cone));
   } catch (const InputError& e) {
     s.console << e.what() << '\n';
     return false;
@@ -71,37 +77,46 @@ bool readInputs(RunState& s) {
   return true;
 }
 
-int runSteps(RunState& s) {
-  std::ostream& con = s.console;
-  writeBanner(con, s.files.version);
-  if (!openOutput(s.report, s.files.report, "report file", con)) return kRunStopped;
-  writeBanner(s.report, s.files.version);
-  writeFileNames(s.report, s.files.project, s.files.report, s.files.plot);
-  s.report << '\n';
-  WriteRunDateTime(s.report, s.clock());
-  if (!openOutput(s.plot, s.files.plot, "plot data file", con)) return kRunStopped;
-
-  if (!readInputs(s)) return kRunStopped;
+// The steps after the report and the plot data file are open.
+int analyse(const RunFiles& files, RunState& s) {
+  if (!readInputs(files, s)) return kRunStopped;
   if (!profileDeepEnough(s)) return kRunStopped;
 
-  con << "\n\n" << fmt::X(9) << "COMPUTATION IS PROCEEDING........\n";
+  s.console << "\n\n" << fmt::X(9) << "COMPUTATION IS PROCEEDING........\n";
   writeInputEcho(s.report, s.input, s.labels);
   writeResultsBanner(s.report);
-  if (buildProfile(s.input, s.profile, con) != 0) {
+  if (buildProfile(s.input, s.profile, s.console) != 0) {
     reportTooManySegments(s);
     return kRunStopped;
   }
-  return kRunCompleted;
+  return runCapacityAndSettlement(s);
 }
 
 } // namespace
 
-const char* versionText() { return KORVA_VERSION_TEXT; }
+const char* versionText() { return kVersionText; }
 
 int runAnalysis(const RunFiles& files, const Clock& clock, std::ostream& console) {
-  // The state of a run is large (its fixed tables); it lives on the heap.
-  auto state = std::make_unique<RunState>(files, clock, console);
-  int status = runSteps(*state);
+  writeBanner(console, files.version);
+  std::ofstream report, plot;
+  int status = kRunStopped;
+  if (openOutput(report, files.report, "report file", console)) {
+    writeBanner(report, files.version);
+    writeFileNames(report, files.project, files.report, files.plot);
+    report << '\n';
+    WriteRunDateTime(report, clock());
+    if (openOutput(plot, files.plot, "plot data file", console)) {
+      // The state of a run is large (its fixed tables); it lives on the heap.
+      auto state = std::make_unique<RunState>(console, report, plot);
+      status = analyse(files, *state);
+    }
+  }
+  report.close();
+  plot.close();
+  if (status == kRunCompleted && (report.fail() || plot.fail())) {
+    console << "The report or the plot data file could not be written completely.\n";
+    status = kRunStopped;
+  }
   console.flush();
   return status;
 }

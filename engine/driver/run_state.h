@@ -2,32 +2,33 @@
 // the routines of the run read and write it; nothing outlives the run.
 #pragma once
 
-#include <fstream>
+#include <array>
 #include <ostream>
 
 #include "driver/cone_data.h"
-#include "driver/names_file.h"
 #include "driver/project_input.h"
-#include "driver/run_clock.h"
+#include "methods/method_arrays.h"
 #include "methods/profile.h"
 #include "report/unit_labels.h"
 
 namespace korva {
 
 struct RunState {
-  RunState(RunFiles f, Clock c, std::ostream& con) : files(std::move(f)), clock(std::move(c)), console(con) {}
+  RunState(std::ostream& consoleOut, std::ostream& reportOut, std::ostream& plotOut)
+      : console(consoleOut), report(reportOut), plot(plotOut) {}
 
-  RunFiles files;
-  Clock clock;
-  std::ostream& console;
-
-  std::ofstream report;
-  std::ofstream plot;
+  std::ostream& console; // progress, stop messages and our own warnings
+  std::ostream& report;  // the text report
+  std::ostream& plot;    // the plot data file
 
   ProjectInput input;
   ConeData cone;
   UnitLabels labels;
   Profile profile;
+
+  MethodArrays work;  // the method being computed
+  ChainState chain;
+  std::array<CapacityRows, kMethodCodes + 1> capacity{}; // by method code 1..9
 };
 
 } // namespace korva

@@ -30,6 +30,10 @@ struct Profile {
   std::array<SoilPoint, kMaxSoilPoints + 1> point{}; // 1..nPoints, adjusted depths
 
   int nSegments = 0; // NSEG
+  // When buildProfile returns 1: the count that could not be held (NSEG, or
+  // NP when the rows of the pile need more), kept as a real so that any count
+  // fits; the driver prints it in its stop message.
+  real excessSegmentCount = 0;
   // 1..NSEG; segment NSEG+1 has no values of its own (all zero) but its top
   // is the profile's bottom, so that a lookup one past the last segment is safe.
   std::array<Segment, kMaxSegments + 2> seg{};
@@ -41,13 +45,17 @@ struct Profile {
   int np = 0; // NP: rows 1..NP+1, row i at depth (i-1)*INC
   std::array<real, kMaxRows + 2> rowDepth{};
 
-  // Critical depth Zc for sand, ft / m; none when no limit applies.
+  // Critical depth Zc for sand, ft / m; none when no limit applies. With the
+  // critical depth by density it is the Zc of the deepest sand segment, the
+  // one the limited stresses start from.
   bool hasCriticalDepth = false;
   real criticalDepth = 0;
 };
 
 // Builds points, segments and rows; returns 0, or 1 when the profile needs
-// more than 500 segments (the caller writes the stop message).
+// more than 500 segments (the caller writes the stop message). Segments
+// below the last soil point take the deepest layer's properties extended
+// linearly, and one note on the console says so.
 int buildProfile(const ProjectInput& input, Profile& profile, std::ostream& console);
 
 // Effective stresses, derived friction angles and strengths, critical depth.

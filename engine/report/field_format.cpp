@@ -63,8 +63,10 @@ std::string I(long long value, int w) { return rightAlign(std::to_string(value),
 
 std::string I(long long value, int w, int m) {
   std::string digits = std::to_string(value < 0 ? -value : value);
-  if (static_cast<int>(digits.size()) < m) digits.insert(0, static_cast<size_t>(m) - digits.size(), '0');
-  return rightAlign(value < 0 ? "-" + digits : digits, w);
+  std::string s = value < 0 ? "-" : "";
+  if (static_cast<int>(digits.size()) < m) s.append(static_cast<size_t>(m) - digits.size(), '0');
+  s += digits;
+  return rightAlign(s, w);
 }
 
 std::string F(real value, int w, int d) {
@@ -72,10 +74,11 @@ std::string F(real value, int w, int d) {
   std::string digits = fixedDigits(std::fabs(value), d);
   if (d == 0) digits += '.';
   bool negative = value < 0 && !allZero(digits);
-  std::string s = (negative ? "-" : "") + digits;
+  std::string s = negative ? "-" : "";
+  s += digits;
   // The leading zero of a value below one is optional and dropped to fit.
   if (static_cast<int>(s.size()) > w && digits.rfind("0.", 0) == 0)
-    s = (negative ? "-" : "") + digits.substr(1);
+    s.erase(negative ? 1 : 0, 1);
   return rightAlign(s, w);
 }
 
@@ -113,8 +116,12 @@ std::string E(real value, int w, int d) {
     return stars(w);
   }
   std::string sign = negative ? "-" : "";
-  std::string s = sign + "0." + mantissa + expText;
-  if (static_cast<int>(s.size()) > w) s = sign + "." + mantissa + expText;
+  // The leading zero of the mantissa is optional and dropped to fit.
+  const bool leadingZero = static_cast<int>(sign.size() + 2 + mantissa.size() + expText.size()) <= w;
+  std::string s = sign;
+  s += leadingZero ? "0." : ".";
+  s += mantissa;
+  s += expText;
   return rightAlign(s, w);
 }
 

@@ -1,0 +1,134 @@
+#include "driver/analysis.h"
+
+#include "methods/api_method.h"
+#include "methods/chain.h"
+#include "methods/general_method.h"
+#include "methods/offshore_methods.h"
+#include "methods/onshore_methods.h"
+#include "methods/row_friction.h"
+#include "report/capacity_table.h"
+#include "report/row_selection.h"
+#include "settlement/capacity_profile.h"
+#include "settlement/load_settlement.h"
+
+namespace korva {
+namespace {
+
+// Stresses, then the chain for method numbers 1 to 3 on whatever the method
+// arrays hold: the FHWA routine reads the plug state this leaves for
+// method 3, and the USACE held stresses carry on from it.
+void beginPass(RunState& s) {
+  computeStresses(s.input, s.profile);
+  const bool userDepth = s.input.criticalDepthOption == 2;
+  s.chain.usaceHasCriticalDepth = userDepth || s.profile.hasCriticalDepth;
+  s.chain.usaceCriticalDepth = userDepth ? s.input.criticalDepthUser : s.profile.criticalDepth;
+  for (int methodNo : {kFhwa, kUsace, kLambda}) runChain(s, methodNo);
+}
+
+// Keeps a method's capacity rows, with the end bearing factored by the
+// resistance factor of the segment that begins at each row's depth.
+void finishMethod(RunState& s, int methodNo) {
+  const Profile& p = s.profile;
+  CapacityRows& r = s.capacity[methodCode(methodNo)];
+  const bool keepsRowFriction = methodNo == kApi || methodNo >= kNgi;
+  r.rows = p.np + 1;
+  for (int i = 1; i <= r.rows; ++i) {
+    r.depth[i] = p.rowDepth[i];
+    r.skinFriction[i] = s.work.skinFriction[i];
+    r.tip[i] = s.chain.tipResistance[i] * p.seg[segmentOfRow(p, i)].lrfdBearing;
+    r.unitFriction[i] = keepsRowFriction ? s.work.rowFrictionUsed[i] : s.work.rowFriction[i];
+    r.reportedSkinFriction[i] = s.work.reportedSkinFriction[methodNo][i];
+    r.plugState[i] = s.chain.plugState[methodNo][i];
+  }
+  r.computed = true;
+}
+
+void computeMethod(RunState& s, int methodNo, void (*routine)(RunState&)) {
+  routine(s);
+  runChain(s, methodNo);
+  finishMethod(s, methodNo);
+}
+
+void printTable(RunState& s, int code, bool tensionHeading) {
+  if (!s.input.methodSelected(code) || !s.capacity[code].computed) return;
+  writeCapacityTable(s.report, s.plot, {code, s.input.printIncrement, tensionHeading}, s.capacity[code], s.labels);
+}
+
+// Curves in the plot data file: one per printed table.
+int capacityCurveCount(const RunState& s) {
+  int n = 0;
+  for (int code = kCodeFhwa; code <= kCodeUwa; ++code) {
+    if (!s.input.methodSelected(code)) continue;
+    if (code == kCodeGeneral && !generalMethodApplies(s.profile)) continue;
+    if (code >= kCodeNgi && s.input.offshore != 1) continue;
+    ++n;
+  }
+  return n;
+}
+
+void passOne(RunState& s) {
+  beginPass(s);
+  writePlotHeader(s.plot, capacityCurveCount(s), printedRowCount(s.profile.np + 1, s.input.printIncrement),
+                  s.input.unitSystem, s.input.loadTransferMethod);
+  if (generalMethodApplies(s.profile)) {
+    generalMethod(s);
+    printTable(s, kCodeGeneral, false);
+  }
+  computeMethod(s, kFhwa, fhwaMethod);
+  computeMethod(s, kUsace, usaceMethod);
+  computeMethod(s, kLambda, lambdaMethod);
+  for (int code : {kCodeFhwa, kCodeUsace, kCodeLambda}) printTable(s, code, false);
+}
+
+void passTwo(RunState& s) {
+  beginPass(s);
+  const bool tension = s.input.loadType == 1;
+  computeMethod(s, kApi, apiMethod);
+  printTable(s, kCodeApi, tension);
+  if (s.input.offshore != 1) return;
+  const struct { int methodNo; void (*routine)(RunState&); } offshoreMethods[] = {
+      {kNgi, ngiMethod}, {kIcp, icpMethod}, {kFugro, fugroMethod}, {kUwa, uwaMethod}};
+  for (const auto& m : offshoreMethods) {
+    computeMethod(s, m.methodNo, m.routine);
+    printTable(s, methodCode(m.methodNo), tension);
+  }
+}
+
+} // namespace
+
+CapacityProfile handOver(const RunState& s) {
+  const int code = s.input.loadTransferMethod;
+  CapacityProfile out;
+  out.rows = s.profile.np + 1;
+  const bool available = code >= kCodeFhwa && code <= kCodeUwa && s.capacity[code].computed;
+  if (!available) {
+    s.console << "The load-transfer method " << code
+              << " has no capacity in this run; the load-transfer curves carry no load.\n";
+  }
+  for (int i = 1; i <= out.rows; ++i) {
+    out.depth[i] = s.profile.rowDepth[i];
+    if (!available) continue;
+    const CapacityRows& r = s.capacity[code];
+    out.skinFriction[i] = r.reportedSkinFriction[i];
+    if (code == kCodeGeneral) {
+      out.tipResistance[i] = r.tip[i]; // never factored
+    } else {
+      real factor = s.profile.seg[segmentOfRow(s.profile, i)].lrfdBearing;
+      out.tipResistance[i] = factor != 0 ? r.tip[i] / factor : 0;
+    }
+  }
+  return out;
+}
+
+int runCapacityAndSettlement(RunState& s) {
+  passOne(s);
+  passTwo(s);
+  const CapacityProfile capacity = handOver(s);
+  if (LoadSettlementSection(s.input, s.profile, capacity, s.report, s.plot, s.console) != 0) return 1;
+  if (s.input.nExtraTzDepths > 0 &&
+      VerificationCurveSection(s.input, s.profile, capacity, s.report, s.plot, s.console) != 0)
+    return 1;
+  return 0;
+}
+
+} // namespace korva

@@ -1,0 +1,19 @@
+// The analysis after the input echo: the capacity methods in two passes,
+// their tables and plot records, and the load-transfer sections.
+#pragma once
+
+#include "driver/run_state.h"
+#include "settlement/capacity_profile.h"
+
+namespace korva {
+
+// Returns the run status (0, or 1 when the load-transfer curves cannot be built).
+int runCapacityAndSettlement(RunState& s);
+
+// The capacity profile of the project's load-transfer method, for the
+// curves: every row's skin friction as handed over (unfactored, or factored
+// with the reduced-factors switch) and its tip value before the end-bearing
+// resistance factor.
+CapacityProfile handOver(const RunState& s);
+
+} // namespace korva

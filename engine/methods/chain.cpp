@@ -1,0 +1,189 @@
+#include "methods/chain.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "methods/api_method.h"
+#include "methods/end_bearing_rules.h"
+#include "methods/offshore_terms.h"
+#include "methods/pile_geometry.h"
+#include "methods/row_friction.h"
+
+namespace korva {
+namespace {
+
+constexpr real kOpenEndedDiameter = 1.0e-4; // an inside diameter above this is an open pipe
+constexpr real kTipAreaGiven = 1.0e-4;
+constexpr real kClosedEnded = 1.0e-10;
+
+bool offshore(int methodNo) { return methodNo >= kNgi; }
+bool openEnded(const ProjectInput& in) { return in.enhancedInsideDiameter > kOpenEndedDiameter; }
+
+// Unit weights of the self weight: pile material by pile type, and water.
+struct SelfWeightUnits { real timber, concrete, steel, water; };
+constexpr SelfWeightUnits kKcf{0.05, 0.15, 0.49, 0.0624};
+constexpr SelfWeightUnits kKnPerM3{7.85435, 23.56305, 76.97263, 9.8};
+constexpr real kWaterDepth = 0.1; // ft / m below which the pile weighs buoyant
+
+} // namespace
+
+void computeUnitEndBearing(RunState& s, int methodNo) {
+  const Profile& p = s.profile;
+  s.chain.heldStress = 0;
+  for (int k = 1; k <= p.nSegments; ++k) {
+    const Segment& seg = p.seg[k];
+    NodePair q;
+    if (seg.soilType != 1) {
+      q = (methodNo >= kIcp) ? icpClayEndBearing(s, k) : clayEndBearing(seg);
+    } else if (methodNo == kFhwa) {
+      q = fhwaSandEndBearing(s, k);
+    } else if (methodNo == kUsace) {
+      q = usaceSandEndBearing(s, k);
+    } else if (methodNo == kLambda || methodNo == kApi) {
+      q = apiSandEndBearing(s, k);
+    } else {
+      q = offshoreSandEndBearing(s, methodNo, k);
+    }
+    s.chain.unitEndBearing[2 * k - 1] = q.top;
+    s.chain.unitEndBearing[2 * k] = q.bottom;
+  }
+}
+
+void computeEndBearingForce(RunState& s, int methodNo) {
+  const ProjectInput& in = s.input;
+  const Profile& p = s.profile;
+  const real wallArea = annulusArea(in, in.outsideDiameter, in.enhancedInsideDiameter);
+  const bool wallFromCone = offshore(methodNo) && openEnded(in);
+  for (int n = 1; n <= 2 * p.nSegments; ++n) {
+    real q = s.chain.unitEndBearing[n];
+    // The offshore methods bear on the wall of an open pipe with the full
+    // cone resistance of the segment that begins at or below the node: a
+    // bottom node reads the next segment (one past the last at the profile's
+    // bottom, where qcAt finds the cone data or nothing).
+    if (wallFromCone) q = qcAt(in, s.cone, p, n / 2 + 1, endBearingPa(in));
+    s.chain.endBearingForce[n] = in.tipAreaNc > kTipAreaGiven ? in.tipAreaNc * q : wallArea * q;
+  }
+}
+
+void computePlugFriction(RunState& s, int methodNo) {
+  const ProjectInput& in = s.input;
+  const Profile& p = s.profile;
+  const NodeArray& methodInner = s.work.innerFriction[methodNo];
+  NodeArray& plug = s.chain.plugFriction;
+  const real innerPerimeter = kPi5 * diameterAsLength(in, in.enhancedInsideDiameter);
+  plug[1] = 0;
+  for (int k = 1; k <= p.nSegments; ++k) {
+    const Segment& seg = p.seg[k];
+    const int top = 2 * k - 1, bottom = 2 * k;
+    real fTop, fBottom;
+    if (seg.soilType != 1) {
+      fTop = fBottom = apiClayAlpha(seg.su, p.sigmaV[bottom]) * seg.suRemolded;
+      // A clay segment's inner friction acts over the whole segment at its top-node value.
+      if (methodNo != kLambda) fTop = fBottom = methodInner[top];
+    } else {
+      fTop = std::min(apiSandUnitFriction(seg.k, p.sigmaV[top], seg.phi), seg.fMax);
+      fBottom = std::min(apiSandUnitFriction(seg.k, p.sigmaV[bottom], seg.phi), seg.fMax);
+      if (methodNo != kLambda) {
+        fTop = methodInner[top];
+        fBottom = methodInner[bottom];
+      }
+    }
+    plug[bottom] = plug[top] + seg.length * (fTop + fBottom) / 2 * innerPerimeter;
+    plug[bottom + 1] = plug[bottom];
+  }
+}
+
+void combineTip(RunState& s) {
+  const Profile& p = s.profile;
+  if (s.input.plugOption == 2) std::fill(s.chain.plugFriction.begin(), s.chain.plugFriction.end(), 0.0);
+  for (int n = 1; n <= 2 * p.nSegments; ++n)
+    s.chain.tipResistanceNode[n] = s.chain.endBearingForce[n] + s.chain.plugFriction[n];
+}
+
+void interpolateTipRows(RunState& s) {
+  const ProjectInput& in = s.input;
+  const Profile& p = s.profile;
+  for (int i = 1; i <= p.np + 1; ++i) {
+    real d = p.rowDepth[i];
+    real tip = nodeValueAt(p, s.chain.tipResistanceNode, d);
+    // Only the plug inside the end section acts on an unplugged tip.
+    real above = d - in.enhancedLength;
+    real plugAbove = above > 1.0e-6 ? nodeValueAt(p, s.chain.plugFriction, above) : 0;
+    s.chain.unpluggedTip[i] = tip - plugAbove;
+  }
+}
+
+real nodeIntegral(const Profile& p, const NodeArray& values, real a, real b) {
+  if (p.nSegments < 1 || !(b > a)) return 0;
+  const real inc = p.seg[1].bottom - p.seg[1].top;
+  // Only the segments that the window touches.
+  int first = std::clamp(static_cast<int>(std::floor(std::max(a, 0.0) / inc)), 1, p.nSegments);
+  real sum = 0;
+  for (int k = std::max(first - 1, 1); k <= p.nSegments; ++k) {
+    const Segment& seg = p.seg[k];
+    if (seg.top >= b) break;
+    real lo = std::max(a, seg.top), hi = std::min(b, seg.bottom);
+    if (hi <= lo || seg.length <= 0) continue;
+    real vTop = values[2 * k - 1], vBottom = values[2 * k];
+    auto at = [&](real x) { return vTop + (vBottom - vTop) * (x - seg.top) / seg.length; };
+    sum += (at(lo) + at(hi)) / 2 * (hi - lo);
+  }
+  return sum;
+}
+
+real pileSelfWeight(const ProjectInput& in, real d) {
+  const SelfWeightUnits& u = in.english() ? kKcf : kKnPerM3;
+  real gammaPile = in.pileType == 2 ? u.timber : in.pileType == 3 ? u.concrete : u.steel;
+  real area = in.constantArea > 1.0e-6
+                  ? (in.english() ? in.constantArea / kSquareInchesPerSquareFoot : in.constantArea)
+                  : annulusArea(in, in.outsideDiameter, in.insideDiameter);
+  if (d <= kWaterDepth) return area * gammaPile * d;
+  return area * (gammaPile * kWaterDepth + (gammaPile - u.water) * (d - kWaterDepth));
+}
+
+void assembleTipRows(RunState& s, int methodNo) {
+  const ProjectInput& in = s.input;
+  const Profile& p = s.profile;
+  const real od = diameterAsLength(in, in.outsideDiameter);
+  real tipDiameter = od;
+  if (in.taperAngle > 0) tipDiameter -= 2 * in.totalLength * std::tan(in.taperAngle * kRadPerDegree);
+  const real tipArea = in.tipAreaNc > kTipAreaGiven ? in.tipAreaNc : kQuarterPi * tipDiameter * tipDiameter;
+
+  NodeArray limit{};
+  for (int k = 1; k <= p.nSegments; ++k) limit[2 * k - 1] = limit[2 * k] = p.seg[k].qMax;
+
+  const bool closed = in.insideDiameter < kClosedEnded || in.enhancedInsideDiameter < kClosedEnded;
+  auto& state = s.chain.plugState[methodNo];
+  for (int i = 1; i <= p.np + 1; ++i) {
+    const real d = p.rowDepth[i];
+    const real window = 3 * od;
+    real plugged = 0;
+    if (window > 0) {
+      real bearing = tipArea * nodeIntegral(p, s.chain.unitEndBearing, d - window / 2, d + window / 2) / window;
+      real cap = tipArea * nodeIntegral(p, limit, d - window / 2, d + window / 2) / window;
+      plugged = std::min(bearing, cap);
+    }
+    const real unplugged = s.chain.unpluggedTip[i];
+    real tip = plugged;
+    int plugState = 1;
+    if (!closed && unplugged <= plugged + 1.0e-6) {
+      tip = unplugged;
+      plugState = (in.enhancedInsideDiameter < kOpenEndedDiameter && in.enhancedLength > 1.0e-4) ? 1 : 2;
+      if (in.plugOption == 1) { tip = plugged; plugState = 1; }
+      if (in.plugOption == 2) { tip = unplugged; plugState = 2; }
+    }
+    state[i] = plugState;
+    s.chain.tipResistance[i] = in.loadType == 1 ? pileSelfWeight(in, d) : tip;
+  }
+}
+
+void runChain(RunState& s, int methodNo) {
+  computeUnitEndBearing(s, methodNo);
+  computeEndBearingForce(s, methodNo);
+  computePlugFriction(s, methodNo);
+  combineTip(s);
+  interpolateTipRows(s);
+  assembleTipRows(s, methodNo);
+}
+
+} // namespace korva

@@ -1,0 +1,16 @@
+// The general method: capacity versus penetration straight from the unit
+// skin friction and unit end bearing the user entered, with no soil
+// mechanics, no limits and no plug analysis.
+#pragma once
+
+#include "driver/run_state.h"
+
+namespace korva {
+
+// Whether any segment carries a user unit skin friction or end bearing.
+bool generalMethodApplies(const Profile& p);
+
+// Fills s.capacity[kCodeGeneral].
+void generalMethod(RunState& s);
+
+} // namespace korva

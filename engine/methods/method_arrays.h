@@ -1,0 +1,56 @@
+// The arrays a capacity method fills and the common chain completes, and the
+// finished capacity rows of each method that the tables and the hand-over read.
+#pragma once
+
+#include <array>
+
+#include "driver/limits.h"
+#include "methods/method_numbers.h"
+
+namespace korva {
+
+using NodeArray = std::array<real, kMaxNodes + 2>; // nodes 1..2*NSEG+1
+using RowArray = std::array<real, kMaxRows + 2>;   // rows 1..NP+1
+
+// Written by a method routine before the chain runs for it.
+struct MethodArrays {
+  NodeArray unitFriction{};                             // outside the pile
+  std::array<NodeArray, kChainMethods + 1> innerFriction{}; // inside an open pipe, by method number
+  RowArray rowFriction{};      // unit skin friction at the row depth
+  RowArray rowFrictionLimit{}; // limit on it
+  RowArray rowFrictionUsed{};  // min of the two, for the methods that keep rowFriction uncapped
+  RowArray skinFriction{};     // cumulative, factored by lrfdFriction after the integration
+  std::array<RowArray, kChainMethods + 1> reportedSkinFriction{}; // handed to the load-transfer curves
+};
+
+// Working arrays of the common chain, rewritten for every method, and the
+// two stresses of the USACE end bearing that persist through the whole run.
+struct ChainState {
+  NodeArray unitEndBearing{};
+  NodeArray endBearingForce{};
+  NodeArray plugFriction{};
+  NodeArray tipResistanceNode{};
+  RowArray unpluggedTip{};  // wall end bearing plus the plug friction of the end section, per row
+  RowArray tipResistance{}; // end bearing, or self weight in tension
+  real heldStress = 0;      // USACE: the held stress of the loose class, reset by each chain run
+  std::array<std::array<int, kMaxRows + 2>, kChainMethods + 1> plugState{}; // by method number
+  // USACE critical depth for the options 1 and 2 (none: no stress is held).
+  bool usaceHasCriticalDepth = false;
+  real usaceCriticalDepth = 0;
+  real heldStressMedium = 0;
+  real heldStressDense = 0;
+};
+
+// One method's capacity versus penetration, as its table prints it.
+struct CapacityRows {
+  bool computed = false;
+  int rows = 0;              // NP + 1
+  RowArray depth{};
+  RowArray skinFriction{};   // factored cumulative skin friction
+  RowArray tip{};            // factored end bearing, or self weight in tension
+  RowArray unitFriction{};   // unit skin friction at the row, for the plot data file
+  RowArray reportedSkinFriction{}; // the skin friction handed to the load-transfer curves
+  std::array<int, kMaxRows + 2> plugState{}; // 2 marks a plug-controlled tip; 0 for no mark
+};
+
+} // namespace korva

@@ -1,0 +1,14 @@
+// The CPT-based offshore method routines: each fills s.work for its method
+// number, before the chain runs for it.
+#pragma once
+
+#include "driver/run_state.h"
+
+namespace korva {
+
+void ngiMethod(RunState& s);   // method number 5
+void icpMethod(RunState& s);   // method number 6
+void fugroMethod(RunState& s); // method number 7
+void uwaMethod(RunState& s);   // method number 8
+
+} // namespace korva

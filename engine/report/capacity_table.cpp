@@ -1,0 +1,84 @@
+#include "report/capacity_table.h"
+
+#include <string_view>
+
+#include "report/report_lines.h"
+
+namespace korva {
+namespace {
+
+struct TableTitle {
+  int indent;
+  std::string_view text; // framed above and below by as many asterisks
+};
+
+TableTitle titleOf(int methodCode) {
+  switch (methodCode) {
+    case kCodeGeneral: return {29, "* GENERAL METHOD *"};
+    case kCodeFhwa: return {28, "*  FED. HWY. METHOD  *"};
+    case kCodeUsace: return {28, "* ARMY CORPS METHOD  *"};
+    case kCodeLambda: return {28, "*  LAMBDA 2 METHOD   *"};
+    case kCodeApi: return {28, "*  API RP-2A (1994)  *"};
+    case kCodeNgi: return {10, "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *"};
+    case kCodeIcp: return {20, "*  IMPERIAL COLLEGE (MTD) METHOD  *"};
+    case kCodeFugro: return {20, "*    FUGRO 2004 (FUGRO) METHOD    *"};
+    default: return {13, "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *"};
+  }
+}
+
+void writeRow(std::ostream& report, std::ostream& plot, const CapacityRows& r, int i) {
+  // The capacity is the sum of the unrounded values, then rounded.
+  const real capacity = r.skinFriction[i] + r.tip[i];
+  report << fmt::Line()
+                .x(11).f(r.depth[i], 7, 2)
+                .x(6).f(r.skinFriction[i], 8, 1)
+                .x(6).f(r.tip[i], 8, 1)
+                .a(r.plugState[i] == 2 ? "*" : " ").x(3).f(capacity, 9, 1)
+                .str()
+         << '\n';
+  plot << fmt::Line()
+              .x(2).f(r.depth[i], 7, 2)
+              .x(2).f(r.skinFriction[i], 8, 1)
+              .x(2).f(r.tip[i], 8, 1)
+              .x(2).f(capacity, 9, 1)
+              .x(2).f(r.unitFriction[i], 9, 3)
+              .str()
+       << '\n';
+}
+
+} // namespace
+
+void writeCapacityTable(std::ostream& report, std::ostream& plot, const CapacityTableLayout& layout,
+                        const CapacityRows& rows, const UnitLabels& labels) {
+  const TableTitle title = titleOf(layout.methodCode);
+  const int frame = static_cast<int>(title.text.size());
+  report::writeEmptyLines(report, 3);
+  report::writeLine(report, fmt::Line().x(title.indent).rep('*', frame));
+  report::writeText(report, title.indent, title.text);
+  report::writeLine(report, fmt::Line().x(title.indent).rep('*', frame));
+  report::writeEmptyLines(report, 1);
+
+  if (layout.tensionHeading) {
+    report::writeText(report, 10, "   PILE       TOTAL SKIN       SELF      ULTIMATE");
+    report::writeText(report, 10, "PENETRATION   FRICTION        WEIGHT     CAPACITY");
+  } else {
+    report::writeText(report, 10, "   PILE       TOTAL SKIN       END       ULTIMATE");
+    report::writeText(report, 10, "PENETRATION   FRICTION       BEARING     CAPACITY");
+  }
+  report::writeLine(report, fmt::Line().x(14).a(labels.length, 3).x(10).a(labels.force, 3).x(11)
+                                .a(labels.force, 3).x(10).a(labels.force, 3));
+
+  const int p = layout.printIncrement < 1 ? 1 : layout.printIncrement;
+  int last = 0;
+  for (int i = 1; i <= rows.rows; i += p) {
+    writeRow(report, plot, rows, i);
+    last = i;
+  }
+  if (last != rows.rows && rows.rows > 0) writeRow(report, plot, rows, rows.rows);
+}
+
+void writePlotHeader(std::ostream& plot, int curves, int pointsPerCurve, int unitSystem, int loadTransferMethod) {
+  plot << ' ' << curves << ' ' << pointsPerCurve << ' ' << unitSystem << ' ' << loadTransferMethod << '\n';
+}
+
+} // namespace korva

@@ -1,0 +1,28 @@
+// The load-transfer sections of the report and the plot data file: the
+// load-distribution and load-settlement analysis, and the t-z curves at the
+// depths the user lists for verification.
+#pragma once
+
+#include <ostream>
+
+#include "driver/project_input.h"
+#include "methods/profile.h"
+#include "settlement/capacity_profile.h"
+
+namespace korva {
+
+// Writes the load-distribution and load-settlement section to the report and
+// its records to the plot data file. Returns 0, or 1 when the profile needs
+// more than 90 t-z curves (the message then goes to the console and nothing
+// is written). Notes on data the analysis had to work around go to the
+// console.
+int LoadSettlementSection(const ProjectInput& input, const Profile& profile, const CapacityProfile& capacity,
+                          std::ostream& report, std::ostream& plot, std::ostream& console);
+
+// The t-z curves at the user's extra depths, when there are any: its banner
+// and t-z table to the report, the curves to the plot data file. Every
+// listed depth gets its curve, so it returns 0.
+int VerificationCurveSection(const ProjectInput& input, const Profile& profile, const CapacityProfile& capacity,
+                             std::ostream& report, std::ostream& plot, std::ostream& console);
+
+} // namespace korva

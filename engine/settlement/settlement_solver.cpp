@@ -1,0 +1,98 @@
+#include "settlement/settlement_solver.h"
+
+#include <cmath>
+#include <string>
+
+#include "methods/chart.h"
+
+namespace korva {
+namespace {
+
+// The nine tip movements, in inches.
+constexpr TipMovements kTipMovements_in{0.0001, 0.001, 0.005, 0.01, 0.05, 0.1, 0.5, 1.0, 2.0};
+
+// An element is settled when its midpoint movement changes by no more than
+// this (in / m) from one pass to the next.
+constexpr real kMovementTolerance = 1e-4;
+
+// Passes per element before the last one is accepted unsettled: a curve that
+// softens steeply can make the midpoint movement oscillate for ever, while
+// ordinary elements settle within a few passes.
+constexpr int kMaxElementPasses = 10000;
+
+struct ElementOutcome {
+  ElementRecord record;
+  real topLoad;     // P at the element's top
+  real topMovement; // W at the element's top
+  bool settled;
+};
+
+// One element above the boundary load p and movement w: t at the midpoint
+// movement, the load it adds, the shortening under the average load, until
+// the midpoint movement repeats.
+ElementOutcome solveElement(const std::vector<TzCurve>& curves, const PileElement& element, real od, real p,
+                            real w) {
+  const real dz = element.length;
+  real trial = w;
+  for (int pass = 1;; ++pass) {
+    const real t = unitLoadTransfer(curves, element.depth, trial);
+    const real added = t * kPi4 * od * dz;
+    const real pTop = p + added;
+    const real pAverage = p + added / 2;
+    const real wTop = w + pAverage * dz * element.flexibility;
+    // The lower half carries the mean of the bottom and average loads.
+    const real wMiddle = w + (pAverage + p) / 2 * (dz / 2) * element.flexibility;
+    const bool settled = std::fabs(wMiddle - trial) <= kMovementTolerance;
+    if (settled || pass == kMaxElementPasses)
+      return {{element.depth, pAverage, wMiddle, t}, pTop, wTop, settled};
+    trial = wMiddle;
+  }
+}
+
+} // namespace
+
+TipMovements prescribedTipMovements(const WorkingUnits& units) {
+  TipMovements movements{};
+  for (int k = 0; k < kTipMovementCount; ++k) movements[k] = units.fromInches(kTipMovements_in[k]);
+  return movements;
+}
+
+real unitLoadTransfer(const std::vector<TzCurve>& curves, real depth, real movement) {
+  if (curves.empty()) return 0.0;
+  size_t below = 0;
+  while (below < curves.size() && !(depth < curves[below].depth)) ++below;
+  if (below == curves.size()) return loadAt(curves.back().curve, movement);
+  if (below == 0) return loadAt(curves.front().curve, movement);
+  // Every curve before `below` lies at or above the depth, so the
+  // bracket has a positive height.
+  const TzCurve& upper = curves[below - 1];
+  const TzCurve& lower = curves[below];
+  return linearBetween(upper.depth, loadAt(upper.curve, movement), lower.depth, loadAt(lower.curve, movement),
+                       depth);
+}
+
+SettlementResult SettlementSolver(const std::vector<TzCurve>& curves, const TransferCurve& tipCurve,
+                                  const std::vector<PileElement>& elements, real od,
+                                  const TipMovements& tipMovements) {
+  SettlementResult result;
+  for (int k = 0; k < kTipMovementCount; ++k) {
+    const real wTip = tipMovements[k];
+    const real qTip = loadAt(tipCurve, wTip);
+    real p = qTip;
+    real w = wTip;
+    for (size_t e = 0; e < elements.size(); ++e) {
+      const ElementOutcome outcome = solveElement(curves, elements[e], od, p, w);
+      if (!outcome.settled)
+        result.notes.push_back("Element " + std::to_string(e + 1) + " (counted from the tip) did not settle "
+                               "within the tolerance in " + std::to_string(kMaxElementPasses) +
+                               " passes at tip movement " + std::to_string(k + 1) + "; its last pass is kept.");
+      result.elements.push_back(outcome.record);
+      p = outcome.topLoad;
+      w = outcome.topMovement;
+    }
+    result.rows[k] = {p, w, qTip, wTip};
+  }
+  return result;
+}
+
+} // namespace korva

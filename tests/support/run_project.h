@@ -1,0 +1,58 @@
+// Runs a whole analysis from project text in a fresh temporary folder, with
+// the clock fixed, and returns what it wrote.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "driver/run.h"
+
+namespace korva::test {
+
+struct RunOutput {
+  int status = -1;
+  std::string report, plot, console;
+};
+
+inline DateTime fixedClock() { return {2014, 3, 5, 9, 3, 7}; }
+
+inline std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void writeFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+// A new empty folder under the system's temporary folder.
+inline std::filesystem::path freshFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "korva-test-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+  return pattern;
+}
+
+// coneText empty: no cone data file.
+inline RunOutput runProjectText(const std::string& projectText, const std::string& coneText = "") {
+  const std::filesystem::path dir = freshFolder();
+  RunFiles files{"2014.6.2", (dir / "pile.kv6d").string(), (dir / "pile.kv6o").string(),
+                 (dir / "pile.kv6p").string(), coneText.empty() ? "" : (dir / "pile.cpt").string()};
+  writeFile(files.project, projectText);
+  if (!coneText.empty()) writeFile(files.cone, coneText);
+  std::ostringstream console;
+  RunOutput out;
+  out.status = runAnalysis(files, fixedClock, console);
+  out.report = readFile(files.report);
+  out.plot = readFile(files.plot);
+  out.console = console.str();
+  std::filesystem::remove_all(dir);
+  return out;
+}
+
+} // namespace korva::test
