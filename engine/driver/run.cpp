@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <locale>
 #include <memory>
 
 #include "driver/cone_reader.h"
@@ -29,7 +30,7 @@ bool profileDeepEnough(const RunState& s) {
   if (in.unitSystem == 2) cover = in.totalLength + 2 * in.outsideDiameter / kMillimetresPerMetre;
   if (in.profileBottom >= cover - kDepthTolerance) return true;
   s.console << "\n\n\n" << fmt::X(10) << "COMPUTATION DOES NOT PROCEED BECAUSE NO SOILINFORMATION\n"
-            << fmt::Line().x(10).a("WAS PROVIDED AT THE DEPTH ").f(in.profileBottom, 10, 2).a(" ").a(s.labels.length).str()
+            << fmt::Line().x(10).text("WAS PROVIDED AT THE DEPTH ").f(in.profileBottom, 10, 2).text(" ").text(s.labels.length).str()
             << '\n';
   return false;
 }
@@ -37,7 +38,7 @@ bool profileDeepEnough(const RunState& s) {
 void reportTooManySegments(const RunState& s) {
   const real count = s.profile.excessSegmentCount;
   long long shown = count < 1.0e9 ? static_cast<long long>(count) : 999999999LL; // prints as ****
-  s.console << "\n\n" << fmt::Line().x(1).a("YOUR NUMBERS OF SEGMENT ").i(shown, 4).a(" IS LARGER THAN").str() << '\n'
+  s.console << "\n\n" << fmt::Line().x(1).text("YOUR NUMBERS OF SEGMENT ").i(shown, 4).text(" IS LARGER THAN").str() << '\n'
             << " DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF \n"
             << " SEGMENT OR CONSULT DOVREX, INC. FOR CHANGING THE DEFAULT VALUE\n";
 }
@@ -48,6 +49,7 @@ bool openOutput(std::ofstream& out, const std::string& path, const char* role, s
     return false;
   }
   out.open(path, std::ios::binary | std::ios::trunc);
+  out.imbue(std::locale::classic()); // numbers in the C notation whatever the user's locale
   if (out) return true;
   console << "Cannot write the " << role << " '" << path << "'.\n";
   return false;

@@ -4,6 +4,7 @@
 
 #include "methods/chart.h"
 #include "methods/end_bearing_rules.h"
+#include "methods/fhwa_method.h"
 
 namespace korva {
 namespace {
@@ -25,18 +26,15 @@ constexpr auto kNqPrime = makeCurve({15, 17.5, 20, 22.5, 25, 27.5, 30, 32.5, 35,
 constexpr auto kTipLimitT = makeCurve({30, 31.25, 32.5, 33.75, 35, 36.25, 37.5, 38.75, 40, 41.25, 42.5, 43.75},
                                       {6.66, 11.25, 20.0, 32.5, 53.8, 81.3, 117.5, 159.5, 208.8, 262.5, 318.8, 368.8});
 
-constexpr real kKpaPerKsf = 47.88;
-
 } // namespace
 
 NodePair fhwaSandEndBearing(const RunState& s, int k) {
   const ProjectInput& in = s.input;
   const Segment& seg = s.profile.seg[k];
-  const real penetrationRatio =
-      in.totalLength * (in.english() ? 12.0 : 1000.0) / std::max(in.outsideDiameter, 1.0e-10);
-  const real bearingFactor = interpolate(kAlphaT, penetrationRatio, seg.phi) * interpolate(kNqPrime, seg.phi);
+  const real alphaT = interpolate(kAlphaT, fhwaPenetrationRatio(in), seg.phi);
+  const real bearingFactor = alphaT * interpolate(kNqPrime, seg.phi);
   real qL = 2 * interpolate(kTipLimitT, seg.phi);
-  if (!in.english()) qL *= kKpaPerKsf;
+  if (!in.english()) qL *= kKilopascalsPerKsf;
   const real qLim = std::min(qL, seg.qMax);
   return {std::min(s.profile.sigmaV[2 * k - 1] * bearingFactor, qLim),
           std::min(s.profile.sigmaV[2 * k] * bearingFactor, qLim)};

@@ -24,6 +24,10 @@ constexpr const char* kNoPlasticityIndex = "ERROR - NO DATA FOUND FOR PLASTIC IN
 
 bool strengthsGiven(real su, real suRemolded) { return su > 0 && suRemolded > 0; }
 
+bool clayWithoutStrength(const Segment& seg) {
+  return seg.soilType != 1 && !strengthsGiven(seg.su, seg.suRemolded);
+}
+
 const char* methodName(int methodNo) {
   switch (methodNo) {
     case kIcp: return "ICP/MTD";
@@ -32,10 +36,17 @@ const char* methodName(int methodNo) {
   }
 }
 
-void warnMissingStrength(RunState& s, int methodNo, const Segment& seg) {
+// One warning for each run of such clay segments, given at its first
+// segment with the depths of the whole run.
+void warnMissingStrength(RunState& s, int methodNo, int k) {
+  const Profile& p = s.profile;
+  if (k > 1 && clayWithoutStrength(p.seg[k - 1])) return;
+  int last = k;
+  while (last < p.nSegments && clayWithoutStrength(p.seg[last + 1])) ++last;
+  const char* unit = s.input.english() ? " ft" : " m";
   std::ostringstream note; // keeps the console's number format untouched
-  note << "Warning: " << methodName(methodNo) << ": the clay segment at " << std::fixed << std::setprecision(2)
-       << seg.top << (s.input.english() ? " ft" : " m")
+  note << "Warning: " << methodName(methodNo) << ": the clay from " << std::fixed << std::setprecision(2)
+       << p.seg[k].top << unit << " to " << p.seg[last].bottom << unit
        << " has no undrained or no remoulded shear strength; its sensitivity is taken as 1.\n";
   s.console << note.str();
 }
@@ -55,9 +66,10 @@ real icpClayCoefficient(real su, real suRemolded, real ysr, real heightRatio) {
 
 SegmentFriction icpClayFriction(RunState& s, const OffshorePile& pile, int methodNo, int k) {
   const Segment& seg = s.profile.seg[k];
-  // A PI of 0 is a plastic index not entered; only a negative one is missing data.
+  // A plasticity index of 0 stands for none entered and reads the chart at 0;
+  // only a negative one is reported as missing.
   if (seg.plasticityIndex < 0) report::writeText(s.report, 0, kNoPlasticityIndex);
-  if (!strengthsGiven(seg.su, seg.suRemolded)) warnMissingStrength(s, methodNo, seg);
+  if (!strengthsGiven(seg.su, seg.suRemolded)) warnMissingStrength(s, methodNo, k);
 
   const real kc = icpClayCoefficient(seg.su, seg.suRemolded, seg.nSpt, icpHeightRatio(s.input, pile, seg));
   const real tanDelta = tanDegrees(icpInterfaceAngle(seg.plasticityIndex));

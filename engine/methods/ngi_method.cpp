@@ -7,6 +7,7 @@
 
 #include "methods/offshore_methods.h"
 #include "methods/offshore_terms.h"
+#include "methods/pile_types.h"
 
 namespace korva {
 namespace {
@@ -19,7 +20,6 @@ constexpr real kLeastDensitySi = 0.20001;
 constexpr real kClosedTipFactor = 1.6;
 constexpr real kCompressionFactor = 1.3;
 constexpr real kTimberConcreteFactor = 1.2;
-constexpr int kTimberPile = 2, kConcretePile = 3;
 
 constexpr real kTiny = 1.0e-10;
 // The clay rule changes at these strength ratios su/sigma'v.

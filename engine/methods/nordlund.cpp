@@ -6,13 +6,13 @@
 
 #include "driver/constants.h"
 #include "methods/chart.h"
+#include "methods/pile_types.h"
 
 namespace korva {
 namespace {
 
-// delta/phi against the displaced volume V (ft3/ft), one curve per pile type:
-// 1 steel pipe, 2 timber, 3 precast concrete, 4 Raymond step-taper,
-// 5 Raymond uniform taper, 6 H-pile, 7 tapered monotube.
+// delta/phi against the displaced volume V (ft3/ft), one curve per pile type
+// code, from the steel pipe (1) to the tapered monotube (7).
 constexpr std::array<real, 13> kVolume{0.08, 0.1, 0.2, 0.3, 0.4, 0.52, 0.6, 0.8, 1.0, 1.2, 1.4, 1.6, 1.9};
 constexpr std::array<std::array<real, 13>, kLastPileType> kDeltaOverPhi{{
     {0.342, 0.342, 0.342, 0.342, 0.41, 0.476, 0.516, 0.593, 0.652, 0.697, 0.733, 0.763, 0.798},

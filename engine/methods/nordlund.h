@@ -8,9 +8,6 @@
 
 namespace korva {
 
-inline constexpr int kFirstPileType = 1;
-inline constexpr int kLastPileType = 7;
-
 // delta/phi for the pile type (code 1..7; a code outside reads the nearest
 // curve) and the displaced volume (ft3/ft).
 real nordlundDeltaOverPhi(int pileType, real volume);

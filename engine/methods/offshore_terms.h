@@ -26,7 +26,7 @@ struct OffshorePile {
   real innerDiameter = 0;    // Di, the inside diameter at the tip
   real equivalentRadius = 0; // R* = sqrt(D^2 - Di^2) / 2
   bool openEnded = false;    // Di above 1E-5
-  bool tension = false;
+  bool tension = false;      // loadType 1
   real dilationShift = 0;    // radial displacement dr of the dilation term, 0.02 mm
 };
 OffshorePile offshorePile(const ProjectInput& in);

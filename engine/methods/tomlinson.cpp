@@ -2,6 +2,8 @@
 // against su (ksf) for each situation, one curve per penetration ratio.
 #include "methods/tomlinson.h"
 
+#include <array>
+
 #include "methods/chart.h"
 
 namespace korva {
@@ -34,9 +36,9 @@ constexpr real kSoftClayBelowKsf = 0.8;
 
 } // namespace
 
-TomlinsonCase tomlinsonCaseBelow(const Segment& above, real suAboveKsf) {
+TomlinsonCase tomlinsonCaseBelow(int soilTypeAbove, real suAboveKsf) {
   // Any soil code up to 1 counts as sand here.
-  if (above.soilType <= 1) return TomlinsonCase::sandOverStiffClay;
+  if (soilTypeAbove <= 1) return TomlinsonCase::sandOverStiffClay;
   return suAboveKsf < kSoftClayBelowKsf ? TomlinsonCase::softOverStiffClay : TomlinsonCase::stiffClay;
 }
 

@@ -2,7 +2,7 @@
 // design curves for three soil situations.
 #pragma once
 
-#include "methods/profile.h"
+#include "driver/limits.h"
 
 namespace korva {
 
@@ -12,8 +12,9 @@ enum class TomlinsonCase : int {
   stiffClay = 3,         // stiff clay without different overlying strata
 };
 
-// The situation of a clay judged by the segment just above it (su in ksf).
-TomlinsonCase tomlinsonCaseBelow(const Segment& above, real suAboveKsf);
+// The situation of a clay judged by the soil just above it: its soil type
+// and its undrained shear strength in ksf.
+TomlinsonCase tomlinsonCaseBelow(int soilTypeAbove, real suAboveKsf);
 
 // Adhesion factor alpha by the situation, the penetration ratio D/b and the
 // undrained shear strength in ksf.

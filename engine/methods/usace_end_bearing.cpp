@@ -17,6 +17,8 @@ constexpr auto kNq = makeCurve({0, 5, 10, 15, 20, 30, 32, 36, 38, 39, 40, 45, 50
 constexpr real kHeld = 1.0e-5;   // a held stress below this is not held
 constexpr real kLoosePhi = 33;   // below: loose, held from 10 diameters
 constexpr real kDensePhi = 36;   // from: dense, held from 20 diameters
+constexpr real kDepthBeyondDiameters = 1.0; // ft / m added to the depths by density
+constexpr real kLeastBearingLimit = 0.001;  // a qMax below this sets no limit
 
 struct CriticalDepths { real d10, d15, d20; };
 
@@ -27,7 +29,7 @@ CriticalDepths criticalDepths(const RunState& s) {
     return {d, d, d};
   }
   const real od = diameterAsLength(in, in.outsideDiameter);
-  return {10 * od + 1.0, 15 * od + 1.0, 20 * od + 1.0};
+  return {10 * od + kDepthBeyondDiameters, 15 * od + kDepthBeyondDiameters, 20 * od + kDepthBeyondDiameters};
 }
 
 } // namespace
@@ -53,7 +55,7 @@ NodePair usaceSandEndBearing(RunState& s, int k) {
 
   NodePair q{p.sigmaV[2 * k - 1] * nq, p.sigmaV[2 * k] * nq};
   if (c.heldStress > kHeld && c.heldStress < p.sigmaV[2 * k]) q = {c.heldStress * nq, c.heldStress * nq};
-  if (seg.qMax != kNoLimit && seg.qMax >= 0.001) q = {std::min(q.top, seg.qMax), std::min(q.bottom, seg.qMax)};
+  if (seg.qMax != kNoLimit && seg.qMax >= kLeastBearingLimit) q = {std::min(q.top, seg.qMax), std::min(q.bottom, seg.qMax)};
   return q;
 }
 

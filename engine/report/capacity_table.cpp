@@ -33,7 +33,7 @@ void writeRow(std::ostream& report, std::ostream& plot, const CapacityRows& r, i
                 .x(11).f(r.depth[i], 7, 2)
                 .x(6).f(r.skinFriction[i], 8, 1)
                 .x(6).f(r.tip[i], 8, 1)
-                .a(r.plugState[i] == 2 ? "*" : " ").x(3).f(capacity, 9, 1)
+                .a(r.plugState[i] == 2 ? "*" : " ", 1).x(3).f(capacity, 9, 1)
                 .str()
          << '\n';
   plot << fmt::Line()

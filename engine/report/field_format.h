@@ -32,6 +32,8 @@ class Line {
   Line& e(real v, int w, int d) { s_ += E(v, w, d); return *this; }
   Line& a(std::string_view t, int w) { s_ += A(t, w); return *this; }
   Line& a(std::string_view t) { s_ += A(t); return *this; }
+  // A literal text of the record, at its full length (trailing blanks kept).
+  Line& text(std::string_view literal) { s_ += literal; return *this; }
   Line& rep(char c, int n) { s_.append(static_cast<size_t>(n), c); return *this; }
   const std::string& str() const { return s_; }
 

@@ -14,7 +14,7 @@ inline void writeLine(std::ostream& out, const fmt::Line& line) { out << line.st
 
 // `blanks` blanks followed by a literal text; more fields may be chained on.
 inline fmt::Line indented(int blanks, std::string_view literal) {
-  return fmt::Line().x(blanks).a(literal, static_cast<int>(literal.size()));
+  return fmt::Line().x(blanks).text(literal);
 }
 
 inline void writeText(std::ostream& out, int blanks, std::string_view literal) {

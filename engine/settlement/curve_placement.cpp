@@ -56,6 +56,7 @@ SiteList settlementSites(const TransferPile& pile, const Profile& profile) {
   if (pile.hasStickup)
     for (real depth : {0.0, pile.stickup * 0.5, pile.stickup - offset.stickupBottom})
       list.sites.push_back({depth, std::nullopt, SoilKind::Clay, 0.0});
+  const size_t stickupCurves = list.sites.size();
   for (int i = 1; i < profile.nPoints; ++i) {
     if (!qualifies(profile, i)) continue;
     const SoilPoint& upper = profile.point[i];
@@ -68,7 +69,7 @@ SiteList settlementSites(const TransferPile& pile, const Profile& profile) {
     list.sites.push_back({middle + pile.stickup, middle, soil, (upper.phi + lower.phi) / 2});
     list.sites.push_back({bottom + pile.stickup, bottom, soil, lower.phi});
   }
-  if (list.sites.size() == (pile.hasStickup ? 3u : 0u))
+  if (list.sites.size() == stickupCurves)
     list.notes.push_back(noInterval(pile.units) + ": the shaft of the pile transfers no load.");
   return list;
 }

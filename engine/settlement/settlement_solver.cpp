@@ -11,10 +11,6 @@ namespace {
 // The nine tip movements, in inches.
 constexpr TipMovements kTipMovements_in{0.0001, 0.001, 0.005, 0.01, 0.05, 0.1, 0.5, 1.0, 2.0};
 
-// An element is settled when its midpoint movement changes by no more than
-// this (in / m) from one pass to the next.
-constexpr real kMovementTolerance = 1e-4;
-
 // Passes per element before the last one is accepted unsettled: a curve that
 // softens steeply can make the midpoint movement oscillate for ever, while
 // ordinary elements settle within a few passes.

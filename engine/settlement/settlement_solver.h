@@ -15,6 +15,10 @@
 namespace korva {
 
 inline constexpr int kTipMovementCount = 9;
+
+// An element is settled when its midpoint movement changes by no more than
+// this (in / m) from one pass to the next.
+inline constexpr real kMovementTolerance = 1e-4;
 using TipMovements = std::array<real, kTipMovementCount>;
 
 // 0.0001 to 2 inches, in the working length unit (in / m).

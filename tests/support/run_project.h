@@ -38,6 +38,14 @@ inline std::filesystem::path freshFolder() {
   return pattern;
 }
 
+// The report without its line of the (temporary) folder, for comparing runs.
+inline std::string withoutFolderLine(const std::string& report) {
+  const std::string key = "     Path to file locations      : ";
+  size_t at = report.find(key);
+  if (at == std::string::npos) return report;
+  return report.substr(0, at) + report.substr(report.find('\n', at) + 1);
+}
+
 // coneText empty: no cone data file.
 inline RunOutput runProjectText(const std::string& projectText, const std::string& coneText = "") {
   const std::filesystem::path dir = freshFolder();

@@ -9,11 +9,10 @@
 #include "settlement/pile_elements.h"
 #include "settlement/qw_curve.h"
 #include "settlement/settlement_solver.h"
+#include "settlement/tz_curves.h"
 
 namespace korva {
 namespace {
-
-constexpr real kTolerance = 1e-4; // the solver's movement tolerance, in / m
 
 // Everything the solver needs for one pile, built as the section builds it.
 struct PileModel {
@@ -133,7 +132,7 @@ TEST(SettlementSolver, InvariantsOfACompressedPile) {
     // Each element takes t at a movement within the tolerance of its reported
     // midpoint movement, so the friction read back there may differ by at
     // most the steepest slope times the tolerance over the shaft area.
-    const real allowance = steepestSlope(m.curves.curves) * kTolerance * kPi4 * m.pile.od * m.pile.length;
+    const real allowance = steepestSlope(m.curves.curves) * kMovementTolerance * kPi4 * m.pile.od * m.pile.length;
     for (int k = 0; k < kTipMovementCount; ++k) {
       const LoadSettlementRow& row = result.rows[k];
       real friction = 0;
@@ -157,7 +156,7 @@ TEST(SettlementSolver, RigidPileMovesAsOneBody) {
   for (int method : {4, 2}) {
     const SettlementResult result = layeredModel(method, 1e15).solve();
     for (const LoadSettlementRow& row : result.rows)
-      EXPECT_NEAR(row.topMovement, row.tipMovement, kTolerance) << method;
+      EXPECT_NEAR(row.topMovement, row.tipMovement, kMovementTolerance) << method;
   }
 }
 
