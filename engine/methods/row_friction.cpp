@@ -5,9 +5,16 @@
 namespace korva {
 
 int segmentAt(const Profile& p, real d) {
-  for (int j = 1; j <= p.nSegments; ++j)
-    if (p.seg[j].bottom >= d - kDepthTolerance) return j;
-  return std::max(p.nSegments, 1);
+  const int n = p.nSegments;
+  if (n < 1) return 1;
+  // Segments are INC long from the surface: start from the estimate and step
+  // to the first segment whose bottom reaches d.
+  const real inc = p.seg[1].bottom - p.seg[1].top;
+  const real estimate = inc > 0 ? (d - kDepthTolerance) / inc : 1;
+  int j = !(estimate > 1) ? 1 : estimate >= n ? n : static_cast<int>(estimate);
+  while (j > 1 && p.seg[j - 1].bottom >= d - kDepthTolerance) --j;
+  while (j < n && p.seg[j].bottom < d - kDepthTolerance) ++j;
+  return j;
 }
 
 int segmentOfRow(const Profile& p, int row) { return std::clamp(row, 1, std::max(p.nSegments, 1)); }

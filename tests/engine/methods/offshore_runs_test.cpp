@@ -3,7 +3,8 @@
 // plot data file holds a value that is not a number.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,18 @@ std::vector<std::string> exampleLines() {
   return lines;
 }
 
-// A number that is not one, as the C library prints it: nan, -nan, inf, infinity.
+// A value that is not a number as the C library prints it: nan or inf(inity),
+// in any case, standing apart from letters (so not the INF of INFORMATION).
 bool showsNonNumber(const std::string& text) {
-  static const std::regex kNonNumber(R"((^|[^a-z])(nan|inf|infinity)([^a-z]|$))", std::regex::icase);
-  return std::regex_search(text, kNonNumber);
+  std::string lower(text.size(), ' ');
+  std::transform(text.begin(), text.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  auto letterAt = [&](size_t i) { return i < lower.size() && std::isalpha(static_cast<unsigned char>(lower[i])); };
+  for (const std::string word : {"nan", "infinity", "inf"}) {
+    for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+      if ((at == 0 || !letterAt(at - 1)) && !letterAt(at + word.size())) return true;
+    }
+  }
+  return false;
 }
 
 size_t countOf(const std::string& text, const std::string& what) {

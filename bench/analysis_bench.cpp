@@ -1,0 +1,41 @@
+// A whole analysis in the process: reading the project, the profile, every
+// onshore method with its table, and the load-transfer curves and
+// settlement, on a profile of 500 segments.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <sstream>
+
+#include "driver/analysis.h"
+#include "driver/project_reader.h"
+#include "support/project_text.h"
+
+namespace {
+
+// The test project lengthened to 240 ft in 0.5-ft increments: 500 segments
+// down to 250 ft, 481 penetration rows.
+std::string longProject() {
+  auto lines = korva::test::englishClayProject();
+  lines[korva::test::kSectionLine] = "0  0 24 22.5 29000000 240 0";
+  lines[korva::test::kOptionsLine] = "0 0.5 1 0 4 0 0";
+  lines[korva::test::kFlagsLine] = "1 1 1 1 0 0 0 0 0 ";
+  lines[korva::test::kBottomLine] = "250 0";
+  lines[korva::test::kFirstSoilLine + 6] = "250 2 0.0 55 0.0 0.0";
+  return korva::test::joinLines(lines);
+}
+
+void FullAnalysis(benchmark::State& state) {
+  const std::string text = longProject();
+  for (auto _ : state) {
+    std::ostringstream console, report, plot;
+    auto s = std::make_unique<korva::RunState>(console, report, plot);
+    std::istringstream in(text);
+    s->input = korva::readProjectFile(in, "long.kv6d");
+    s->labels = korva::SetUnitLabels(s->input.unitSystem);
+    korva::buildProfile(s->input, s->profile, console);
+    benchmark::DoNotOptimize(korva::runCapacityAndSettlement(*s));
+  }
+}
+BENCHMARK(FullAnalysis)->Unit(benchmark::kMicrosecond);
+
+} // namespace
