@@ -109,5 +109,3 @@ void offshoreMethodWithChain(benchmark::State& state) {
 BENCHMARK(offshoreMethodWithChain)->DenseRange(kNgi, kUwa)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

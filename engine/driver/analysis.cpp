@@ -1,5 +1,7 @@
 #include "driver/analysis.h"
 
+#include "driver/constants.h"
+#include "driver/run.h"
 #include "methods/api_method.h"
 #include "methods/chain.h"
 #include "methods/general_method.h"
@@ -7,6 +9,8 @@
 #include "methods/onshore_methods.h"
 #include "methods/row_friction.h"
 #include "report/capacity_table.h"
+#include "report/field_format.h"
+#include "report/input_echo.h"
 #include "report/row_selection.h"
 #include "settlement/capacity_profile.h"
 #include "settlement/load_settlement.h"
@@ -94,6 +98,27 @@ void passTwo(RunState& s) {
   }
 }
 
+// The soil profile must reach two diameters below the pile tip.
+bool profileDeepEnough(const RunState& s) {
+  const ProjectInput& in = s.input;
+  real cover = 0;
+  if (in.unitSystem == 1) cover = in.totalLength + 2 * in.outsideDiameter / kInchesPerFoot;
+  if (in.unitSystem == 2) cover = in.totalLength + 2 * in.outsideDiameter / kMillimetresPerMetre;
+  if (in.profileBottom >= cover - kDepthTolerance) return true;
+  s.console << "\n\n\n" << fmt::X(10) << "COMPUTATION DOES NOT PROCEED BECAUSE NO SOILINFORMATION\n"
+            << fmt::Line().x(10).text("WAS PROVIDED AT THE DEPTH ").f(in.profileBottom, 10, 2).text(" ").text(s.labels.length).str()
+            << '\n';
+  return false;
+}
+
+void reportTooManySegments(const RunState& s) {
+  const real count = s.profile.excessSegmentCount;
+  long long shown = count < 1.0e9 ? static_cast<long long>(count) : 999999999LL; // prints as ****
+  s.console << "\n\n" << fmt::Line().x(1).text("YOUR NUMBERS OF SEGMENT ").i(shown, 4).text(" IS LARGER THAN").str() << '\n'
+            << " DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF \n"
+            << " SEGMENT OR CONSULT DOVREX, INC. FOR CHANGING THE DEFAULT VALUE\n";
+}
+
 } // namespace
 
 CapacityProfile handOver(const RunState& s) {
@@ -118,6 +143,18 @@ CapacityProfile handOver(const RunState& s) {
     }
   }
   return out;
+}
+
+int analyseProject(RunState& s) {
+  if (!profileDeepEnough(s)) return kRunStopped;
+  s.console << "\n\n" << fmt::X(9) << "COMPUTATION IS PROCEEDING........\n";
+  writeInputEcho(s.report, s.input, s.labels);
+  writeResultsBanner(s.report);
+  if (buildProfile(s.input, s.profile, s.console) != 0) {
+    reportTooManySegments(s);
+    return kRunStopped;
+  }
+  return runCapacityAndSettlement(s);
 }
 
 int runCapacityAndSettlement(RunState& s) {

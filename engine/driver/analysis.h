@@ -7,7 +7,14 @@
 
 namespace korva {
 
-// Returns the run status (0, or 1 when the load-transfer curves cannot be built).
+// Everything after the input has been read: the soil-depth check, the input
+// echo, the profile, the capacity methods and the load-transfer sections.
+// Returns the run status.
+int analyseProject(RunState& s);
+
+// The capacity methods in two passes and the load-transfer sections, on a
+// built profile. Returns the run status (0, or 1 when the load-transfer
+// curves cannot be built).
 int runCapacityAndSettlement(RunState& s);
 
 // The capacity profile of the project's load-transfer method, for the

@@ -1,47 +1,22 @@
 #include "driver/run.h"
 
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <locale>
 #include <memory>
 
+#include "driver/analysis.h"
 #include "driver/cone_reader.h"
-#include "driver/constants.h"
 #include "driver/input_error.h"
 #include "driver/project_reader.h"
 #include "driver/run_state.h"
 #include "driver/version.h"
-#include "driver/analysis.h"
-#include "report/field_format.h"
-#include "report/input_echo.h"
 #include "report/report_header.h"
 
 namespace korva {
 namespace {
 
 std::string fileLabel(const std::string& path) { return std::filesystem::path(path).filename().string(); }
-
-// The soil profile must reach two diameters below the pile tip.
-bool profileDeepEnough(const RunState& s) {
-  const ProjectInput& in = s.input;
-  real cover = 0;
-  if (in.unitSystem == 1) cover = in.totalLength + 2 * in.outsideDiameter / kInchesPerFoot;
-  if (in.unitSystem == 2) cover = in.totalLength + 2 * in.outsideDiameter / kMillimetresPerMetre;
-  if (in.profileBottom >= cover - kDepthTolerance) return true;
-  s.console << "\n\n\n" << fmt::X(10) << "COMPUTATION DOES NOT PROCEED BECAUSE NO SOILINFORMATION\n"
-            << fmt::Line().x(10).text("WAS PROVIDED AT THE DEPTH ").f(in.profileBottom, 10, 2).text(" ").text(s.labels.length).str()
-            << '\n';
-  return false;
-}
-
-void reportTooManySegments(const RunState& s) {
-  const real count = s.profile.excessSegmentCount;
-  long long shown = count < 1.0e9 ? static_cast<long long>(count) : 999999999LL; // prints as ****
-  s.console << "\n\n" << fmt::Line().x(1).text("YOUR NUMBERS OF SEGMENT ").i(shown, 4).text(" IS LARGER THAN").str() << '\n'
-            << " DEFAULT VALUE 500. YOU MIGHT WANT TO CHANGE THE LENGTH OF \n"
-            << " SEGMENT OR CONSULT DOVREX, INC. FOR CHANGING THE DEFAULT VALUE\n";
-}
 
 bool openOutput(std::ofstream& out, const std::string& path, const char* role, std::ostream& console) {
   if (path.empty()) {
@@ -82,16 +57,7 @@ bool readInputs(const RunFiles& files, RunState& s) {
 // The steps after the report and the plot data file are open.
 int analyse(const RunFiles& files, RunState& s) {
   if (!readInputs(files, s)) return kRunStopped;
-  if (!profileDeepEnough(s)) return kRunStopped;
-
-  s.console << "\n\n" << fmt::X(9) << "COMPUTATION IS PROCEEDING........\n";
-  writeInputEcho(s.report, s.input, s.labels);
-  writeResultsBanner(s.report);
-  if (buildProfile(s.input, s.profile, s.console) != 0) {
-    reportTooManySegments(s);
-    return kRunStopped;
-  }
-  return runCapacityAndSettlement(s);
+  return analyseProject(s);
 }
 
 } // namespace
