@@ -2,6 +2,7 @@
 //   korva run PROJECT.kv6d [--report FILE] [--plot FILE] [--cone FILE]
 //   korva            (reads names.dat in the current folder)
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -48,8 +49,19 @@ int runProject(const std::vector<std::string>& args) {
     else if (args[i] == "--cone") files.cone = value;
     else return usageError("unknown option '" + args[i] + "'");
   }
-  int status = korva::runAnalysis(files, korva::systemClock, std::cerr);
-  if (status == korva::kRunCompleted) std::cout << "Report: " << files.report << '\n';
+  korva::RunSummary summary;
+  int status = korva::runAnalysis(files, korva::systemClock, std::cerr, &summary);
+  if (status != korva::kRunCompleted) {
+    std::cerr << "korva: the analysis of " << files.project << " stopped; see the messages above.\n";
+    return status;
+  }
+  std::cout << "Report:    " << files.report << "\nPlot data: " << files.plot << '\n';
+  if (summary.tipCapacities.empty()) std::cout << "No capacity method was selected.\n";
+  for (const auto& t : summary.tipCapacities) {
+    std::cout << "  " << std::left << std::setw(22) << t.method << std::right << std::fixed << std::setprecision(1)
+              << std::setw(10) << t.capacity << ' ' << summary.forceLabel << " at the tip, " << std::setprecision(2)
+              << t.depth << ' ' << summary.lengthLabel << '\n';
+  }
   return status;
 }
 

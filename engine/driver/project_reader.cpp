@@ -39,6 +39,8 @@ void readSoilRow(RecordReader& r, int row, bool english, SoilPoint& p) {
   if (p.soilType == 1) {
     p.nSpt = p.suRemolded;
     p.suRemolded = 0;
+  } else if (p.nSpt < 0) {
+    throw InputError(r.where() + ": the yield stress ratio must not be negative");
   }
   if (english) {
     p.fMax /= kPoundsPerKip;
@@ -81,13 +83,15 @@ ProjectInput readProjectFile(std::istream& in, const std::string& fileLabel) {
   p.elasticModulus = r.readReal("elastic modulus");
   p.totalLength = r.readReal("total pile length");
   p.stickupLength = r.readReal("pile stick-up length");
-  std::string where5 = fileLabel + ", record 5 (pile section)";
+  const std::string where5 = fileLabel + ", record 5 (pile section)";
   requireNonNegative(p.outsideDiameterEntered, where5, "outside diameter");
   requireNonNegative(p.insideDiameterEntered, where5, "inside diameter");
   requireNonNegative(p.totalLength, where5, "total pile length");
   p.tipAreaNc = english ? p.tipAreaEntered / kSquareInchesPerSquareFoot : p.tipAreaEntered;
   p.outsideDiameter = p.outsideDiameterEntered;
   p.insideDiameter = p.insideDiameterEntered;
+  if (p.perimeterNc <= kNotGivenBelow && p.insideDiameter > 0 && p.insideDiameter >= p.outsideDiameter)
+    throw InputError(where5 + ": the inside diameter must be smaller than the outside diameter");
   if (p.perimeterNc > kNotGivenBelow) {
     // A noncircular section is analysed as the circle of the same perimeter.
     p.outsideDiameter = p.perimeterNc / kPi4;
@@ -102,6 +106,10 @@ ProjectInput readProjectFile(std::istream& in, const std::string& fileLabel) {
     p.enhancedInsideDiameter = p.insideDiameter;
     p.enhancedLength = p.totalLength - 1.0e-7;
   }
+  const std::string where6 = fileLabel + ", record 6 (lower end section)";
+  requireNonNegative(p.enhancedInsideDiameter, where6, "inside diameter of the lower end section");
+  if (p.enhancedInsideDiameter > 0 && p.enhancedInsideDiameter >= p.outsideDiameter)
+    throw InputError(where6 + ": the inside diameter of the lower end section must be smaller than the outside diameter");
 
   r.beginRecord(7, "options");
   p.zeroFrictionLength = r.readReal("zero-friction length");

@@ -38,11 +38,13 @@ bool RecordReader::nextLine() {
   return true;
 }
 
-void RecordReader::fail(const std::string& problem) const {
-  std::string where = fileLabel_ + ", record " + std::to_string(record_);
-  if (!what_.empty()) where += " (" + what_ + ")";
-  throw InputError(where + ": " + problem);
+std::string RecordReader::where() const {
+  std::string place = fileLabel_ + ", record " + std::to_string(record_);
+  if (!what_.empty()) place += " (" + what_ + ")";
+  return place;
 }
+
+void RecordReader::fail(const std::string& problem) const { throw InputError(where() + ": " + problem); }
 
 std::string RecordReader::nextToken(std::string_view field) {
   for (;;) {

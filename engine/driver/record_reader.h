@@ -27,6 +27,9 @@ class RecordReader {
   int readCount(std::string_view field, int lo, int hi);
   // The next whole line as fixed-width text (padded or cut to width).
   std::string readText(std::string_view field, size_t width);
+  // "file, record n (what)", for messages about a value already read.
+  std::string where() const;
+
   // Whether the line being read holds another value.
   bool moreOnLine() const;
 

@@ -60,11 +60,26 @@ int analyse(const RunFiles& files, RunState& s) {
   return analyseProject(s);
 }
 
+constexpr const char* kShortMethodNames[kMethodCodes + 1] = {
+    "", "FHWA", "USACE", "Revised Lambda", "API RP-2A", "General (user values)", "NGI", "ICP/MTD", "Fugro", "UWA"};
+
+RunSummary summarise(const RunState& s) {
+  RunSummary summary;
+  summary.forceLabel = s.labels.force;
+  summary.lengthLabel = s.labels.length;
+  for (int code = 1; code <= kMethodCodes; ++code) {
+    const CapacityRows& r = s.capacity[code];
+    if (!s.input.methodSelected(code) || !r.computed || (code >= kCodeNgi && s.input.offshore != 1)) continue;
+    summary.tipCapacities.push_back({kShortMethodNames[code], r.depth[r.rows], r.skinFriction[r.rows] + r.tip[r.rows]});
+  }
+  return summary;
+}
+
 } // namespace
 
 const char* versionText() { return kVersionText; }
 
-int runAnalysis(const RunFiles& files, const Clock& clock, std::ostream& console) {
+int runAnalysis(const RunFiles& files, const Clock& clock, std::ostream& console, RunSummary* summary) {
   writeBanner(console, files.version);
   std::ofstream report, plot;
   int status = kRunStopped;
@@ -77,6 +92,7 @@ int runAnalysis(const RunFiles& files, const Clock& clock, std::ostream& console
       // The state of a run is large (its fixed tables); it lives on the heap.
       auto state = std::make_unique<RunState>(console, report, plot);
       status = analyse(files, *state);
+      if (status == kRunCompleted && summary) *summary = summarise(*state);
     }
   }
   report.close();

@@ -135,6 +135,12 @@ TEST(ProjectReader, ErrorsNameTheFileRecordAndField) {
        "pile.kv6d, record 16 (cross-section table header): the number of cross-section rows must lie between 0 and 100, found 101"},
       {bad(test::kSectionLine, "0 0 24 22.5 29000000 -60 0"),
        "pile.kv6d, record 5 (pile section): the total pile length must not be negative"},
+      {bad(test::kSectionLine, "0 0 24 24 29000000 60 0"),
+       "pile.kv6d, record 5 (pile section): the inside diameter must be smaller than the outside diameter"},
+      {bad(test::kEndSectionLine, "10 30"),
+       "pile.kv6d, record 6 (lower end section): the inside diameter of the lower end section must be smaller than the outside diameter"},
+      {bad(test::kFirstSoilLine + 1, "0 0 1000 500 -1 20 0 0 0 1 1"),
+       "pile.kv6d, record 10 (soil row 1, line B): the yield stress ratio must not be negative"},
       {bad(test::kSectionLine, "0 0 24 22.5 1e999 60 0"),
        "pile.kv6d, record 5 (pile section): expected a number for the elastic modulus, found '1e999'"},
   };
