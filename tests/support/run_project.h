@@ -2,6 +2,8 @@
 // the clock fixed, and returns what it wrote.
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +38,20 @@ inline std::filesystem::path freshFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "korva-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
   return pattern;
+}
+
+// A value that is not a number as the C library prints it: nan or inf(inity),
+// in any case, standing apart from letters (so not the INF of INFORMATION).
+inline bool showsNonNumber(const std::string& text) {
+  std::string lower(text.size(), ' ');
+  std::transform(text.begin(), text.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  auto letterAt = [&](size_t i) { return i < lower.size() && std::isalpha(static_cast<unsigned char>(lower[i])); };
+  for (const std::string word : {"nan", "infinity", "inf"}) {
+    for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+      if ((at == 0 || !letterAt(at - 1)) && !letterAt(at + word.size())) return true;
+    }
+  }
+  return false;
 }
 
 // The report without its line of the (temporary) folder, for comparing runs.

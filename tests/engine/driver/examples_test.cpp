@@ -1,6 +1,5 @@
 // Every example project runs to the end and prints only numbers.
 #include <filesystem>
-#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -19,9 +18,8 @@ TEST(Examples, EveryProjectRunsAndPrintsNoNonNumbers) {
     auto out = test::runProjectText(test::readFile(entry.path()),
                                     std::filesystem::exists(cone) ? test::readFile(cone) : "");
     EXPECT_EQ(out.status, kRunCompleted) << entry.path() << "\n" << out.console;
-    static const std::regex notANumber("(^|[^a-z])(nan|inf)([^a-z]|$)", std::regex::icase);
-    EXPECT_FALSE(std::regex_search(out.report, notANumber)) << entry.path();
-    EXPECT_FALSE(std::regex_search(out.plot, notANumber)) << entry.path();
+    EXPECT_FALSE(test::showsNonNumber(out.report)) << entry.path();
+    EXPECT_FALSE(test::showsNonNumber(out.plot)) << entry.path();
     EXPECT_EQ(out.plot.find('*'), std::string::npos) << entry.path() << ": a value overflowed its field";
   }
   EXPECT_GE(projects, 4);

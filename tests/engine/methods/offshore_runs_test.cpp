@@ -41,20 +41,6 @@ std::vector<std::string> exampleLines() {
   return lines;
 }
 
-// A value that is not a number as the C library prints it: nan or inf(inity),
-// in any case, standing apart from letters (so not the INF of INFORMATION).
-bool showsNonNumber(const std::string& text) {
-  std::string lower(text.size(), ' ');
-  std::transform(text.begin(), text.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  auto letterAt = [&](size_t i) { return i < lower.size() && std::isalpha(static_cast<unsigned char>(lower[i])); };
-  for (const std::string word : {"nan", "infinity", "inf"}) {
-    for (size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
-      if ((at == 0 || !letterAt(at - 1)) && !letterAt(at + word.size())) return true;
-    }
-  }
-  return false;
-}
-
 size_t countOf(const std::string& text, const std::string& what) {
   size_t n = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -105,8 +91,8 @@ TEST(OffshoreRuns, EveryVariantRunsToTheEndWithNumbersOnly) {
       EXPECT_FALSE(rows.empty()) << v.what << ": " << title;
       for (const auto& r : rows) EXPECT_EQ(r.text.find("**"), std::string::npos) << v.what << ": " << r.text;
     }
-    EXPECT_FALSE(showsNonNumber(out.report)) << v.what;
-    EXPECT_FALSE(showsNonNumber(out.plot)) << v.what;
+    EXPECT_FALSE(test::showsNonNumber(out.report)) << v.what;
+    EXPECT_FALSE(test::showsNonNumber(out.plot)) << v.what;
     EXPECT_EQ(out.plot.find('*'), std::string::npos) << v.what << ": a field of asterisks in the plot data file";
   }
 }
