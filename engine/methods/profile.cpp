@@ -121,12 +121,12 @@ void takePointProperties(const SoilPoint& point, Segment& segment) {
   }
 }
 
-// User unit values arrive as entered, psf / kPa. English values are reduced
-// for tension here and brought to ksf; SI values are used as they are.
+// User unit values arrive as entered, psf / kPa: English values are brought
+// to ksf, and under tension loading both systems take the tension reduction.
 void scaleUserUnitValues(const ProjectInput& input, Segment& segment) {
-  if (!input.english()) return;
-  segment.fUser = segment.fUser * input.tensionReduction / kPoundsPerKip;
-  segment.qUser = segment.qUser * input.tensionReduction / kPoundsPerKip;
+  const real factor = (input.loadType == 1 ? input.tensionReduction : 1.0) / (input.english() ? kPoundsPerKip : 1.0);
+  segment.fUser *= factor;
+  segment.qUser *= factor;
 }
 
 void noteSegmentsBelowSoilData(const ProjectInput& input, const Profile& profile,

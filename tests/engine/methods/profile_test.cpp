@@ -92,17 +92,20 @@ TEST_F(ProfileBuild, SegmentBelowALayerBoundaryTakesTheLowerLayer) {
 struct UserUnitCase {
   int unitSystem;
   real tensionReduction;
+  int loadType;
   real expectedFriction; // at mid-depth 2.5 of a layer with 1000 at the top, 2000 at 10
   real expectedBearing;  // the same with 4000 and 8000
 };
 
-TEST_F(ProfileBuild, UserUnitValuesAreScaledInEnglishOnly) {
+TEST_F(ProfileBuild, UserUnitValuesInKsfAndReducedOnlyInTension) {
   const UserUnitCase cases[] = {
-      // 1000 + 1000/10 * 2.5 = 1250 psf; * 0.5 / 1000 = 0.625 ksf.
-      // 4000 + 4000/10 * 2.5 = 5000 psf; * 0.5 / 1000 = 2.5 ksf.
-      {kEnglish, 0.5, 0.625, 2.5},
-      // SI: the interpolated kPa, not reduced.
-      {kSi, 0.5, 1250, 5000},
+      // 1000 + 1000/10 * 2.5 = 1250 psf; / 1000 = 1.25 ksf; in tension * 0.5 = 0.625 ksf.
+      // 4000 + 4000/10 * 2.5 = 5000 psf; / 1000 = 5 ksf; in tension 2.5 ksf.
+      {kEnglish, 0.5, 0, 1.25, 5.0},
+      {kEnglish, 0.5, 1, 0.625, 2.5},
+      // SI: the interpolated kPa, reduced in tension alike.
+      {kSi, 0.5, 0, 1250, 5000},
+      {kSi, 0.5, 1, 625, 2500},
   };
   for (const UserUnitCase& c : cases) {
     SoilPoint top = soilRow(0, kClay, 100);
@@ -113,6 +116,7 @@ TEST_F(ProfileBuild, UserUnitValuesAreScaledInEnglishOnly) {
     bottom.qUser = 8000;
     ProjectInput input = projectOf(c.unitSystem, 1, {top, bottom});
     input.tensionReduction = c.tensionReduction;
+    input.loadType = c.loadType;
     build(input);
     EXPECT_DOUBLE_EQ(profile.seg[3].fUser, c.expectedFriction) << c.unitSystem;
     EXPECT_DOUBLE_EQ(profile.seg[3].qUser, c.expectedBearing) << c.unitSystem;
