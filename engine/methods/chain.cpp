@@ -113,22 +113,22 @@ void interpolateTipRows(RunState& s) {
   }
 }
 
-real nodeIntegral(const Profile& p, const NodeArray& values, real a, real b) {
-  if (p.nSegments < 1 || !(b > a)) return 0;
-  const real inc = p.seg[1].bottom - p.seg[1].top;
-  // Only the segments that the window touches.
-  int first = std::clamp(static_cast<int>(std::floor(std::max(a, 0.0) / inc)), 1, p.nSegments);
-  real sum = 0;
-  for (int k = std::max(first - 1, 1); k <= p.nSegments; ++k) {
-    const Segment& seg = p.seg[k];
-    if (seg.top >= b) break;
-    real lo = std::max(a, seg.top), hi = std::min(b, seg.bottom);
-    if (hi <= lo || seg.length <= 0) continue;
-    real vTop = values[2 * k - 1], vBottom = values[2 * k];
-    auto at = [&](real x) { return vTop + (vBottom - vTop) * (x - seg.top) / seg.length; };
-    sum += (at(lo) + at(hi)) / 2 * (hi - lo);
-  }
-  return sum;
+DepthIntegral::DepthIntegral(const Profile& p, const NodeArray& values) : p_(p), values_(values) {
+  for (int k = 1; k <= p.nSegments; ++k)
+    prefix_[k] = prefix_[k - 1] + (values[2 * k - 1] + values[2 * k]) / 2 * p.seg[k].length;
+}
+
+real DepthIntegral::upTo(real x) const {
+  const int n = p_.nSegments;
+  if (n < 1 || x <= p_.seg[1].top) return 0;
+  if (x >= p_.seg[n].bottom) return prefix_[n];
+  int k = segmentAt(p_, x);
+  while (k < n && x > p_.seg[k].bottom) ++k;
+  while (k > 1 && x < p_.seg[k].top) --k;
+  const Segment& seg = p_.seg[k];
+  const real top = values_[2 * k - 1], bottom = values_[2 * k];
+  const real atX = seg.length > 0 ? top + (bottom - top) * (x - seg.top) / seg.length : top;
+  return prefix_[k - 1] + (top + atX) / 2 * (x - seg.top);
 }
 
 real pileSelfWeight(const ProjectInput& in, real d) {
@@ -152,6 +152,7 @@ void assembleTipRows(RunState& s, int methodNo) {
   NodeArray limit{};
   for (int k = 1; k <= p.nSegments; ++k) limit[2 * k - 1] = limit[2 * k] = p.seg[k].qMax;
 
+  const DepthIntegral bearingAlong(p, s.chain.unitEndBearing), limitAlong(p, limit);
   const bool closed = in.insideDiameter < kClosedEnded || in.enhancedInsideDiameter < kClosedEnded;
   auto& state = s.chain.plugState[methodNo];
   for (int i = 1; i <= p.np + 1; ++i) {
@@ -159,8 +160,8 @@ void assembleTipRows(RunState& s, int methodNo) {
     const real window = 3 * od;
     real plugged = 0;
     if (window > 0) {
-      real bearing = tipArea * nodeIntegral(p, s.chain.unitEndBearing, d - window / 2, d + window / 2) / window;
-      real cap = tipArea * nodeIntegral(p, limit, d - window / 2, d + window / 2) / window;
+      real bearing = tipArea * bearingAlong.between(d - window / 2, d + window / 2) / window;
+      real cap = tipArea * limitAlong.between(d - window / 2, d + window / 2) / window;
       plugged = std::min(bearing, cap);
     }
     const real unplugged = s.chain.unpluggedTip[i];

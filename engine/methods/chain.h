@@ -4,6 +4,8 @@
 // number, and reads and writes the run state.
 #pragma once
 
+#include <array>
+
 #include "driver/run_state.h"
 
 namespace korva {
@@ -21,8 +23,18 @@ void runChain(RunState& s, int methodNo);
 // Self weight of the pile (kip / kN) with its tip at depth d, buoyant below 0.1 ft / m.
 real pileSelfWeight(const ProjectInput& in, real d);
 
-// Integral of a node array over [a, b] (the part inside the profile), linear
-// along each segment.
-real nodeIntegral(const Profile& p, const NodeArray& values, real a, real b);
+// The integral of a node array with depth, linear along each segment and
+// nothing outside the segments; built once, then read for any window.
+class DepthIntegral {
+ public:
+  DepthIntegral(const Profile& p, const NodeArray& values);
+  real upTo(real depth) const; // from the surface
+  real between(real a, real b) const { return upTo(b) - upTo(a); }
+
+ private:
+  const Profile& p_;
+  const NodeArray& values_;
+  std::array<real, kMaxSegments + 1> prefix_{}; // to the bottom of segment k
+};
 
 } // namespace korva

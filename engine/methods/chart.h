@@ -7,6 +7,7 @@
 // ends.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -53,8 +54,8 @@ constexpr real interpolate(std::span<const real> xs, std::span<const real> ys, r
   assert(!xs.empty() && xs.size() == ys.size());
   if (xs.size() == 1 || x < xs.front()) return ys.front();
   if (x >= xs.back()) return ys.back();
-  std::size_t upper = 1;
-  while (xs[upper] <= x) ++upper; // stops before the last point: x < xs.back()
+  // The first point beyond x; it exists, as x < xs.back().
+  const auto upper = static_cast<std::size_t>(std::upper_bound(xs.begin() + 1, xs.end(), x) - xs.begin());
   return linearBetween(xs[upper - 1], ys[upper - 1], xs[upper], ys[upper], x);
 }
 

@@ -22,14 +22,20 @@ std::string E(real value, int w, int d);
 std::string A(std::string_view text, int w);
 std::string A(std::string_view text);
 
+// The same fields appended to a record being built.
+void appendI(std::string& out, long long value, int w, int m);
+void appendF(std::string& out, real value, int w, int d);
+void appendE(std::string& out, real value, int w, int d);
+
 // One record built field by field, in the order of its edit descriptors.
 class Line {
  public:
-  Line& x(int n) { s_ += X(n); return *this; }
-  Line& i(long long v, int w) { s_ += I(v, w); return *this; }
-  Line& i(long long v, int w, int m) { s_ += I(v, w, m); return *this; }
-  Line& f(real v, int w, int d) { s_ += F(v, w, d); return *this; }
-  Line& e(real v, int w, int d) { s_ += E(v, w, d); return *this; }
+  Line() { s_.reserve(96); }
+  Line& x(int n) { s_.append(static_cast<size_t>(n > 0 ? n : 0), ' '); return *this; }
+  Line& i(long long v, int w) { appendI(s_, v, w, 1); return *this; }
+  Line& i(long long v, int w, int m) { appendI(s_, v, w, m); return *this; }
+  Line& f(real v, int w, int d) { appendF(s_, v, w, d); return *this; }
+  Line& e(real v, int w, int d) { appendE(s_, v, w, d); return *this; }
   Line& a(std::string_view t, int w) { s_ += A(t, w); return *this; }
   Line& a(std::string_view t) { s_ += A(t); return *this; }
   // A literal text of the record, at its full length (trailing blanks kept).
