@@ -20,7 +20,10 @@ constexpr real kNoncircularTipArea = 1.0e-4; // a tip area above this marks a no
 
 constexpr real kStrengthRatioBoundary = 0.4;
 constexpr real kLowRatioIntercept = 0.178, kLowRatioSlope = 0.016;
-constexpr real kHighRatioIntercept = 0.232, kHighRatioSlope = 0.032, kHighRatioFloor = 0.14;
+constexpr real kHighRatioIntercept = 0.232, kHighRatioSlope = 0.032;
+// Both lines are floored; a pile with no stiffness ratio yet (no strength
+// above it) keeps lambda 0, so no friction above the zero-friction length.
+constexpr real kLambdaFloor = 0.14;
 
 // A row unit friction below this is taken as the previous row's.
 constexpr real kLeastUnitFriction = 1.0e-7;
@@ -88,9 +91,10 @@ real lambdaStiffnessRatio(const ProjectInput& in, real penetration, real meanStr
 
 real lambdaCoefficient(real stiffnessRatio, real meanStrength, real meanStress) {
   if (!(stiffnessRatio > 0)) return 0;
-  if (meanStrength < kStrengthRatioBoundary * meanStress)
-    return kLowRatioIntercept - kLowRatioSlope * std::log(stiffnessRatio);
-  return std::max(kHighRatioIntercept - kHighRatioSlope * std::log(stiffnessRatio), kHighRatioFloor);
+  const real lambda = meanStrength < kStrengthRatioBoundary * meanStress
+                          ? kLowRatioIntercept - kLowRatioSlope * std::log(stiffnessRatio)
+                          : kHighRatioIntercept - kHighRatioSlope * std::log(stiffnessRatio);
+  return std::max(lambda, kLambdaFloor);
 }
 
 void lambdaMethod(RunState& s) {

@@ -19,7 +19,7 @@ TEST(LambdaRules, CoefficientByBranch) {
       {0.01, 0.25, 1, 0.178 - 0.016 * std::log(0.01)}, // s/sigma 0.25 < 0.4
       {0.01, 0.4, 1, 0.232 - 0.032 * std::log(0.01)},  // from 0.4 on
       {1e6, 1, 1, 0.14},                             // 0.232 - 0.032 * 13.8155 < 0.14
-      {1e6, 0.1, 1, 0.178 - 0.016 * std::log(1e6)},  // no floor in the low branch
+      {1e6, 0.1, 1, 0.14},                           // 0.178 - 0.016 * 13.8155 < 0.14: floored too
   };
   for (const auto& c : cases) {
     EXPECT_NEAR(lambdaCoefficient(c.stiffnessRatio, c.strength, c.stress), c.lambda, 1e-12) << c.stiffnessRatio;
