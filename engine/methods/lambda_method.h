@@ -14,7 +14,7 @@ real lambdaStiffnessRatio(const ProjectInput& in, real penetration, real meanStr
 
 // lambda: 0 without stiffness ratio (no strength yet), otherwise
 // 0.178 - 0.016 ln pi2 where the mean strength is below 0.4 of the mean
-// stress, 0.232 - 0.032 ln pi2 (at least 0.14) from there on.
+// stress, 0.232 - 0.032 ln pi2 from there on, and at least 0.14.
 real lambdaCoefficient(real stiffnessRatio, real meanStrength, real meanStress);
 
 } // namespace korva
