@@ -85,8 +85,8 @@ int runAnalysis(const RunFiles& files, const Clock& clock, std::ostream& console
   int status = kRunStopped;
   if (openOutput(report, files.report, "report file", console)) {
     writeBanner(report, files.version);
+    // The file names end with the one empty line before the date block.
     writeFileNames(report, files.project, files.report, files.plot);
-    report << '\n';
     WriteRunDateTime(report, clock());
     if (openOutput(plot, files.plot, "plot data file", console)) {
       // The state of a run is large (its fixed tables); it lives on the heap.

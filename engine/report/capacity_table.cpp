@@ -69,12 +69,16 @@ void writeCapacityTable(std::ostream& report, std::ostream& plot, const Capacity
                                 .a(labels.force, 3).x(10).a(labels.force, 3));
 
   const int p = layout.printIncrement < 1 ? 1 : layout.printIncrement;
-  int last = 0;
-  for (int i = 1; i <= rows.rows; i += p) {
-    writeRow(report, plot, rows, i);
-    last = i;
+  if (rows.rows < 1) return;
+  // Rows 1, 1 + p, ... up to the last; the step is never added past the last
+  // row, so a print increment near the largest int cannot overflow.
+  int last = 1;
+  writeRow(report, plot, rows, last);
+  while (rows.rows - last >= p) {
+    last += p;
+    writeRow(report, plot, rows, last);
   }
-  if (last != rows.rows && rows.rows > 0) writeRow(report, plot, rows, rows.rows);
+  if (last != rows.rows) writeRow(report, plot, rows, rows.rows);
 }
 
 void writePlotHeader(std::ostream& plot, int curves, int pointsPerCurve, int unitSystem, int loadTransferMethod) {

@@ -80,8 +80,8 @@ void writeCapacityMethods(std::ostream& out, const ProjectInput& in, const UnitL
   }
 }
 
-// Only API RP-2A applies the tension reduction factor, so only with it
-// selected is the factor shown.
+// The tension reduction factor is shown only when API RP-2A is selected,
+// although other methods apply it too.
 void writeLoading(std::ostream& out, const ProjectInput& in) {
   writeEmptyLines(out, 2);
   writeText(out, 10, "TYPE OF LOADING : ");

@@ -60,7 +60,8 @@ void writePileType(std::ostream& out, const ProjectInput& in) {
   writeEmptyLines(out, 1);
   if (in.pileType >= 1 && in.pileType <= static_cast<int>(kPileTypeNames.size()))
     writeText(out, 10, pileTypeText(in));
-  // Only API RP-2A uses the taper angle.
+  // The taper line is shown only when API RP-2A is selected (the FHWA
+  // method and the tip diameter use the angle whatever is selected).
   if (in.methodSelected(kCodeApi) && isTaperedType(in.pileType) && in.taperAngle > 0)
     writeLine(out, indented(10, "Angle of taper for a tapered pile  (degrees) =").f(in.taperAngle, 10, 2));
 }

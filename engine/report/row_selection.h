@@ -5,9 +5,12 @@
 namespace korva {
 
 // Number of rows of a capacity table, tip row included.
+// (rows + p - 1) div p, worked out without forming rows + p - 1, which
+// overflows for a print increment near the largest int.
 inline int printedRowCount(int rows, int printIncrement) {
+  if (rows < 1) return 0;
   int p = printIncrement < 1 ? 1 : printIncrement;
-  int regular = (rows + p - 1) / p;
+  int regular = 1 + (rows - 1) / p;
   return regular + ((1 + p * (regular - 1) < rows) ? 1 : 0);
 }
 

@@ -124,6 +124,8 @@ TEST_F(OffshoreEdges, ConeResistancePileEndAndTip) {
       {"no qc: least relative density", kNgi, noQc, Read::Friction, 24, 5.0178},
       {"no qc: no tip", kIcp, noQc, Read::Tip, 12, 0},
       {"no qc: no tip", kNgi, noQc, Read::Tip, 12, 0},
+      // The surface node has no stress: NGI bears nothing there (Dr would be infinite).
+      {"no stress: no unit bearing", kNgi, nullptr, Read::UnitBearing, 1, 0},
 
       // Wall bearing of an open pipe (wall 0.785398 (1 - 0.95^2) = 0.0765763 m2)
       // with the qc of the segment that begins at the node.

@@ -93,5 +93,28 @@ TEST_F(OffshoreEndBearing, EnglishUsesTheEndBearingPressure) {
   EXPECT_NEAR(s.chain.unitEndBearing[24], 60, 5e-4);
 }
 
+TEST_F(OffshoreEndBearing, BlowCountFallbackTakesThePressureOfTheRule) {
+  // 36-in pipe, 60 pcf sand with N = 10 and neither qc nor cone data; node 24
+  // at 12 ft: sigma'v 0.72 ksf, h = 9 x 12 = 108 in, R* 18 in.
+  // End bearing, pa 2.1168: qc = 2.8 x 2.1168 x 10 = 59.2704 ksf; ICP closed
+  // 1 - 0.5 log10(914.4/36) = 0.297583 < 0.3, so 0.3 x 59.2704 = 17.78112.
+  // Friction, pa 2.0885546: qc = 58.4795288; Fugro 0.08 x 58.4795288 x
+  // (0.72/2.0885546)^0.05 (0.948144) x 6^-0.9 (0.199372) = 0.884366.
+  // Open 36 x 34 in: wall force 59.2704 x 0.785398 x (36^2 - 34^2)/144 = 45.257774 kip.
+  SoilPoint soil = soilAt(0, kSand, 60);
+  soil.phi = 35;
+  soil.nSpt = 10;
+  ProjectInput in = siPipeIn(soil);
+  in.unitSystem = 1;
+  in.outsideDiameter = 36;
+  run(in, kIcp);
+  EXPECT_NEAR(s.chain.unitEndBearing[24], 17.78112, 1e-6);
+  run(in, kFugro);
+  EXPECT_NEAR(s.work.unitFriction[24], 0.884366, 1e-6);
+  openTo(in, 34);
+  run(in, kIcp);
+  EXPECT_NEAR(s.chain.endBearingForce[24], 45.257774, 1e-6);
+}
+
 } // namespace
 } // namespace korva

@@ -121,6 +121,9 @@ TEST_F(UsaceMethod, SandEndBearingHeldFromTheCriticalDepth) {
       {38, 0, 68, 22, 2.0},
       // Loose (phi 30, Nq 23): from 10 OD + 1 = 11 ft, at the stress limited at 10 ft.
       {30, 0, 23, 12, 1.0},
+      // Medium (phi 34, Nq 30 + 26 * 2/4 = 43): from 15 OD + 1 = 16 ft, segment
+      // 16-17 ft, at the stress the profile limits at 15 OD = 15 ft, 1.5 ksf.
+      {34, 0, 43, 17, 1.5},
       // The user's depth of 10 ft replaces the depths by density.
       {38, 2, 68, 11, 1.0},
   };
