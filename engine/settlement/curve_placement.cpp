@@ -65,9 +65,16 @@ SiteList settlementSites(const TransferPile& pile, const Profile& profile) {
     const real bottom = lower.depth * perLength - offset.intervalBottom;
     const real middle = (top + bottom + offset.middleShift) / 2;
     const SoilKind soil = intervalSoil(profile, i);
-    list.sites.push_back({top + pile.stickup, top, soil, upper.phi});
-    list.sites.push_back({middle + pile.stickup, middle, soil, (upper.phi + lower.phi) / 2});
-    list.sites.push_back({bottom + pile.stickup, bottom, soil, lower.phi});
+    // The friction is read at the curve depth less the stick-up, computed as
+    // such: (top + PSL) - PSL may differ from top in the last digit, which
+    // decides the capacity row of a depth on a row.
+    const auto site = [&](real belowGround, real phi) {
+      const real depth = belowGround + pile.stickup;
+      return CurveSite{depth, pile.hasStickup ? depth - pile.stickup : depth, soil, phi};
+    };
+    list.sites.push_back(site(top, upper.phi));
+    list.sites.push_back(site(middle, (upper.phi + lower.phi) / 2));
+    list.sites.push_back(site(bottom, lower.phi));
   }
   if (list.sites.size() == stickupCurves)
     list.notes.push_back(noInterval(pile.units) + ": the shaft of the pile transfers no load.");

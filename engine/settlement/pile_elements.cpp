@@ -12,7 +12,7 @@ ElementSet buildElements(real pileLength, int count, const std::vector<Stiffness
     const real depth = pileLength - (e - 0.5) * dz;
     const real ae = stiffnessAt(stiffness, depth);
     if (!(ae > 0)) ++rigid;
-    set.elements.push_back({depth, dz, ae > 0 ? 1.0 / ae : 0.0});
+    set.elements.push_back({depth, dz, ae});
   }
   if (rigid > 0)
     set.notes.push_back(std::to_string(rigid) + " of the " + std::to_string(count) +

@@ -11,7 +11,7 @@ namespace korva {
 struct PileElement {
   real depth;       // of the element's midpoint from the pile top, in / m
   real length;      // dz, in / m
-  real flexibility; // 1 / AE at the midpoint, in/lb / m/kN; 0 for a rigid element
+  real stiffness;   // AE at the midpoint, lb / kN; not positive for a rigid element
 };
 
 struct ElementSet {

@@ -23,6 +23,12 @@ struct ElementOutcome {
   bool settled;
 };
 
+// The shortening of an element under load x length (lb in / kN m), divided
+// by its AE; none for a rigid element.
+real shortening(real loadTimesLength, const PileElement& element) {
+  return element.stiffness > 0 ? loadTimesLength / element.stiffness : 0.0;
+}
+
 // One element above the boundary load p and movement w: t at the midpoint
 // movement, the load it adds, the shortening under the average load, until
 // the midpoint movement repeats.
@@ -35,9 +41,11 @@ ElementOutcome solveElement(const std::vector<TzCurve>& curves, const PileElemen
     const real added = t * kPi4 * od * dz;
     const real pTop = p + added;
     const real pAverage = p + added / 2;
-    const real wTop = w + pAverage * dz * element.flexibility;
-    // The lower half carries the mean of the bottom and average loads.
-    const real wMiddle = w + (pAverage + p) / 2 * (dz / 2) * element.flexibility;
+    const real wTop = w + shortening(pAverage * dz, element);
+    // The lower half carries the mean of the bottom load and the mean of the
+    // bottom and top loads; evaluated in this order, as the rounding of the
+    // last digit depends on it.
+    const real wMiddle = w + shortening(((pTop + p) / 2 + p) / 2 * (dz / 2), element);
     const bool settled = std::fabs(wMiddle - trial) <= kMovementTolerance;
     if (settled || pass == kMaxElementPasses)
       return {{element.depth, pAverage, wMiddle, t}, pTop, wTop, settled};
@@ -63,8 +71,9 @@ real unitLoadTransfer(const std::vector<TzCurve>& curves, real depth, real movem
   // bracket has a positive height.
   const TzCurve& upper = curves[below - 1];
   const TzCurve& lower = curves[below];
-  return linearBetween(upper.depth, loadAt(upper.curve, movement), lower.depth, loadAt(lower.curve, movement),
-                       depth);
+  const real t1 = loadAt(upper.curve, movement);
+  const real t2 = loadAt(lower.curve, movement);
+  return t1 + (depth - upper.depth) * (t2 - t1) / (lower.depth - upper.depth);
 }
 
 SettlementResult SettlementSolver(const std::vector<TzCurve>& curves, const TransferCurve& tipCurve,

@@ -32,8 +32,10 @@ std::optional<real> UnitSideFriction(const CapacityProfile& capacity, const Tran
     slope = (s[i + 1] - s[i - 1]) / (2 * delta);
   }
   if (!(pile.od > 0)) return 0.0; // no perimeter to spread the friction over
-  // kip/ft over a perimeter in inches to psi (English); kN/m over metres to kPa.
-  return slope * pile.units.perInputForce() / (kPi4 * pile.od * pile.units.perInputLength());
+  // kip/ft over a perimeter in inches to psi (English); kN/m over metres to
+  // kPa. Evaluated in this order, as the rounding of the last digit depends on it.
+  if (pile.units.english) return slope * kPoundsPerKip / (pile.od * kInchesPerFoot * kPi4);
+  return slope / (pile.od * kPi4);
 }
 
 } // namespace korva

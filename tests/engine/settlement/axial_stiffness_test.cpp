@@ -98,14 +98,14 @@ TEST(PileElements, ElevenElementsOverFiftyFeet) {
   EXPECT_NEAR(set.elements.back().depth, 300.0 / 11, 1e-9);
   for (const PileElement& e : set.elements) {
     EXPECT_DOUBLE_EQ(e.length, 600.0 / 11);
-    EXPECT_DOUBLE_EQ(e.flexibility, 1 / 3e9);
+    EXPECT_DOUBLE_EQ(e.stiffness, 3e9);
   }
   EXPECT_TRUE(set.notes.empty());
 }
 
 TEST(PileElements, NoStiffnessMeansRigidWithANote) {
   const ElementSet set = buildElements(120, 2, {{0, 0}, {120, 0}});
-  for (const PileElement& e : set.elements) EXPECT_EQ(e.flexibility, 0.0);
+  for (const PileElement& e : set.elements) EXPECT_EQ(e.stiffness, 0.0);
   ASSERT_EQ(set.notes.size(), 1u);
   EXPECT_EQ(set.notes[0].rfind("2 of the 2 pile elements", 0), 0u);
 }

@@ -68,9 +68,11 @@ TEST(TzCurves, MosherStiffnessFollowsTheFrictionAngle) {
   const struct { real phi, k; } cases[] = {
       {20, 6000},      {28, 6000},
       {30, 8666.6},    // 6000 + 1333.3 * 2
-      {31, 9999.9},    {31.5, 10000},
+      {31, 9999.9},    {31.5, 10000},   {32, 10000},
+      {33, 11333.3},   // 10000 + 1333.3 * 1
       {34, 12666.6},   // 10000 + 1333.3 * 2
       {34.5, 14000},   // the step at 34 degrees
+      {35, 14000},
       {36, 15333.3},   {38, 17999.9},
       {40, 18000},
   };
@@ -91,7 +93,10 @@ TEST(QwCurves, ReeseSandIsAPowerOfTheMovement) {
   // OD 5 in: wc = 0.25 in, so the tabulated w = 1.0 in is 4 wc.
   const struct { real phi, ratio; } cases[] = {
       {30, 2.0},         // 4^0.5
+      {31, 2.0},         // 4^0.5: 31 still belongs to the loosest band
+      {31.5, 1.5866677}, // 4^0.333
       {35, 1.5866677},   // 4^0.333
+      {38, 1.5866677},   // 4^0.333: 38 still belongs to the middle band
       {40, 1.4142136},   // 4^0.25
   };
   for (const auto& c : cases) {

@@ -80,6 +80,22 @@ TEST(SettlementCurves, StickUpAddsThreeCurvesWithoutLoadAndShiftsTheRest) {
     for (real t : set.curves[k].curve.y) EXPECT_EQ(t, 0.0);
 }
 
+TEST(SettlementCurves, StickUpFrictionIsReadAtTheCurveDepthLessTheStickUp) {
+  // PSL 0.9 ft = 10.8 in; clay 0 to 2 and 2 to 10 ft. The second interval's top curve
+  // lies at 24 + 10.8 = 34.8 in, and 34.8 - 10.8 = 23.999999999999996 in, just above
+  // the row at 2 ft: central difference about 2 ft, (S(3 ft) - S(1 ft)) / 2 = (9 - 1) / 2 = 4
+  // (not the 6 about 3 ft that the row at 2 ft itself gives).
+  // First interval: top 0 in: forward difference S(2) - S(1) = 3 (no friction above);
+  // middle (0 + 23.5 + 1.1) / 2 = 12.3 in = 1.025 ft and bottom 23.5 in: central about 2 ft, 4.
+  const CurveSet set = buildSettlementCurves(englishPile(0.9), test::soilProfile({{0, 2, 0}, {2, 2, 0}, {10, 2, 0}}),
+                                             squareCapacity());
+  ASSERT_EQ(set.curves.size(), 9u);
+  const real expected[] = {0, 0, 0, 3, 4, 4, 4};
+  for (size_t k = 0; k < std::size(expected); ++k)
+    EXPECT_NEAR(set.curves[k].tMax, expected[k] * kPsiPerKipFoot, 1e-5) << k;
+  EXPECT_DOUBLE_EQ(set.curves[6].depth, 34.8);
+}
+
 TEST(SettlementCurves, SandOverClayMakesClayCurves) {
   const CurveSet set =
       buildSettlementCurves(englishPile(0), test::soilProfile({{0, 1, 30}, {20, 2, 0}}), squareCapacity());

@@ -162,19 +162,46 @@ TEST(SettlementSolver, RigidPileMovesAsOneBody) {
 
 TEST(SettlementSolver, AnElementThatNeverSettlesStopsAtTheCapWithANote) {
   // t = 1 up to w = 0.5 and 0 from 0.5001 on. With OD = 1 / 3.1416, dz = 1,
-  // 1 / AE = 4 and no tip load, wmid = 0.3 + (t / 2) / 2 * 0.5 * 4 = 0.3 + 0.5 t:
+  // AE = 0.25 and no tip load, wmid = 0.3 + ((t + 0) / 2 + 0) / 2 * 0.5 / 0.25 = 0.3 + 0.5 t:
   // from w = 0.3 it jumps to 0.8 (t = 1), back to 0.3 (t = 0), and so on.
   TzCurve curve;
   curve.curve = makeCurve({0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.5001, 1, 2, 3}, {0, 1, 1, 1, 1, 1, 0, 0, 0, 0});
   const TransferCurve noTip = makeCurve({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   TipMovements movements;
   movements.fill(0.3);
-  const SettlementResult result = SettlementSolver({curve}, noTip, {{0.5, 1, 4}}, 1 / kPi4, movements);
+  const SettlementResult result = SettlementSolver({curve}, noTip, {{0.5, 1, 0.25}}, 1 / kPi4, movements);
   ASSERT_EQ(result.notes.size(), 9u);
   EXPECT_EQ(result.notes[0].rfind("Element 1 ", 0), 0u);
   // The last of the 10,000 passes starts from 0.8 (t = 0) and ends at 0.3.
   EXPECT_DOUBLE_EQ(result.elements[0].movement, 0.3);
   EXPECT_DOUBLE_EQ(result.rows[0].topLoad, 0);
+}
+
+TEST(SettlementSolver, ElementMovementsInTheOrderOfTheirFormulas) {
+  // One element (depth 15 in, dz = 30 in, AE = 9e8 lb) on a 24 in pile, t = 2.7 psi
+  // from the smallest movement on, a tip load of 40,000 lb, tip movement 0.0001 in.
+  // dQ = 2.7 * 3.1416 * 24 * 30 = 6107.2704 lb; P1 = 46107.2704; Pavg = 43053.6352;
+  // W1 = 0.0001 + 43053.6352 * 30 / 9e8 = 0.0015351212;
+  // wmid = 0.0001 + ((46107.2704 + 40000) / 2 + 40000) / 2 * (30 / 2) / 9e8 = 0.00079211363.
+  // t does not change with the movement, so the second pass repeats the first.
+  // In these numbers the last digit of W1 and wmid depends on the order of the
+  // operations: they are compared exactly with the formulas as written.
+  TzCurve curve;
+  curve.curve = makeCurve({0, 1e-5, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 2.7, 2.7, 2.7, 2.7, 2.7, 2.7, 2.7, 2.7, 2.7});
+  const TransferCurve tip =
+      makeCurve({0, 1e-5, 1, 2, 3, 4, 5, 6, 7, 8}, {0, 40000, 40000, 40000, 40000, 40000, 40000, 40000, 40000, 40000});
+  TipMovements movements;
+  movements.fill(0.0001);
+  const SettlementResult result = SettlementSolver({curve}, tip, {{15, 30, 9e8}}, 24, movements);
+  const real added = 2.7 * kPi4 * 24 * 30;
+  const real p0 = 40000, p1 = p0 + added, pAverage = p0 + added / 2;
+  EXPECT_NEAR(result.rows[0].topLoad, 46107.2704, 1e-9);
+  EXPECT_NEAR(result.rows[0].topMovement, 0.0015351212, 1e-10);
+  EXPECT_NEAR(result.elements[0].movement, 0.00079211363, 1e-11);
+  EXPECT_EQ(result.rows[0].topMovement, 0.0001 + pAverage * 30 / 9e8);
+  EXPECT_EQ(result.elements[0].movement, 0.0001 + ((p1 + p0) / 2 + p0) / 2 * (30.0 / 2) / 9e8);
+  EXPECT_EQ(result.elements[0].load, pAverage);
+  EXPECT_TRUE(result.notes.empty());
 }
 
 TEST(UnitLoadTransfer, LinearInDepthBetweenCurves) {
@@ -186,6 +213,11 @@ TEST(UnitLoadTransfer, LinearInDepthBetweenCurves) {
   const std::vector<TzCurve> curves = {upper, lower};
   EXPECT_DOUBLE_EQ(unitLoadTransfer(curves, 0, 1), 1.8);
   EXPECT_NEAR(unitLoadTransfer(curves, 25, 1), 2.7, 1e-12); // 1.8 + 0.25 * 3.6
+  // 1.8 + (45 - 0) * (5.4 - 1.8) / (100 - 0) = 3.42, in this order: the last digit
+  // depends on it.
+  const real t1 = loadAt(upper.curve, 1), t2 = loadAt(lower.curve, 1);
+  EXPECT_NEAR(unitLoadTransfer(curves, 45, 1), 3.42, 1e-12);
+  EXPECT_EQ(unitLoadTransfer(curves, 45, 1), t1 + (45 - 0.0) * (t2 - t1) / (100 - 0.0));
   EXPECT_DOUBLE_EQ(unitLoadTransfer(curves, 100, 1), 5.4);
   EXPECT_DOUBLE_EQ(unitLoadTransfer(curves, 150, 1), 5.4); // below the last curve
   EXPECT_DOUBLE_EQ(unitLoadTransfer(curves, -5, 1), 1.8);  // above the first

@@ -51,6 +51,15 @@ TEST(UnitSideFriction, SlopeOfTheCapacityProfileOverThePerimeter) {
   }
 }
 
+TEST(UnitSideFriction, EnglishConversionInTheOrderOfItsFormula) {
+  // OD 30 in, 2.5 ft: central slope 5 kip/ft; 5 * 1000 / (30 * 12 * 3.1416) = 4.4209603 psi.
+  // With these numbers the last digit depends on the order of the operations.
+  const std::optional<real> t = UnitSideFriction(steppedCapacity(), pileOf(true, 30), 30);
+  ASSERT_TRUE(t.has_value());
+  EXPECT_NEAR(*t, 4.4209603, 1e-7);
+  EXPECT_EQ(*t, 5.0 * 1000 / (30.0 * 12 * 3.1416));
+}
+
 TEST(UnitSideFriction, ZeroSpacingTakesTheIntervalAboveOrGivesNothing) {
   CapacityProfile capacity = steppedCapacity();
   capacity.depth[5] = 3; // the last row repeats the depth 3
