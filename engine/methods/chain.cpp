@@ -54,13 +54,21 @@ void computeEndBearingForce(RunState& s, int methodNo) {
   const Profile& p = s.profile;
   const real wallArea = annulusArea(in, in.outsideDiameter, in.enhancedInsideDiameter);
   const bool wallFromCone = offshore(methodNo) && openEnded(in);
+  int coneSegment = 0; // two neighbouring nodes read the same segment
+  real coneQc = 0;
   for (int n = 1; n <= 2 * p.nSegments; ++n) {
     real q = s.chain.unitEndBearing[n];
     // The offshore methods bear on the wall of an open pipe with the full
     // cone resistance of the segment that begins at or below the node: a
     // bottom node reads the next segment (one past the last at the profile's
     // bottom, where qcAt finds the cone data or nothing).
-    if (wallFromCone) q = qcAt(in, s.cone, p, n / 2 + 1, endBearingPa(in));
+    if (wallFromCone) {
+      if (coneSegment != n / 2 + 1) {
+        coneSegment = n / 2 + 1;
+        coneQc = qcAt(in, s.cone, p, coneSegment, endBearingPa(in));
+      }
+      q = coneQc;
+    }
     s.chain.endBearingForce[n] = in.tipAreaNc > kTipAreaGiven ? in.tipAreaNc * q : wallArea * q;
   }
 }
@@ -114,6 +122,7 @@ void interpolateTipRows(RunState& s) {
 }
 
 DepthIntegral::DepthIntegral(const Profile& p, const NodeArray& values) : p_(p), values_(values) {
+  prefix_[0] = 0;
   for (int k = 1; k <= p.nSegments; ++k)
     prefix_[k] = prefix_[k - 1] + (values[2 * k - 1] + values[2 * k]) / 2 * p.seg[k].length;
 }
@@ -149,7 +158,7 @@ void assembleTipRows(RunState& s, int methodNo) {
   if (in.taperAngle > 0) tipDiameter -= 2 * in.totalLength * std::tan(in.taperAngle * kRadPerDegree);
   const real tipArea = in.tipAreaNc > kTipAreaGiven ? in.tipAreaNc : kQuarterPi * tipDiameter * tipDiameter;
 
-  NodeArray limit{};
+  NodeArray limit; // the nodes of the segments are all set
   for (int k = 1; k <= p.nSegments; ++k) limit[2 * k - 1] = limit[2 * k] = p.seg[k].qMax;
 
   const DepthIntegral bearingAlong(p, s.chain.unitEndBearing), limitAlong(p, limit);

@@ -34,7 +34,7 @@ class DepthIntegral {
  private:
   const Profile& p_;
   const NodeArray& values_;
-  std::array<real, kMaxSegments + 1> prefix_{}; // to the bottom of segment k
+  std::array<real, kMaxSegments + 1> prefix_; // to the bottom of segment k, 0..nSegments
 };
 
 } // namespace korva

@@ -44,7 +44,8 @@ void integrateRowFriction(const ProjectInput& in, const Profile& p, MethodArrays
   RowArray& rf = m.rowFriction;
   const RowArray& lim = m.rowFrictionLimit;
   RowArray& reported = m.reportedSkinFriction[methodNo];
-  RowArray factored{};
+  RowArray factored; // rows 1..NP+1 are all set
+  factored[1] = 0;
 
   if (tension) rf[1] *= in.tensionReduction;
   m.rowFrictionUsed[1] = std::min(rf[1], lim[1]);
