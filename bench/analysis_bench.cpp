@@ -13,19 +13,21 @@
 namespace {
 
 // The test project lengthened to 240 ft in 0.5-ft increments: 500 segments
-// down to 250 ft, 481 penetration rows.
-std::string longProject() {
+// down to 250 ft, 481 penetration rows, every row printed.
+std::string longProject(const char* flags) {
   auto lines = korva::test::englishClayProject();
   lines[korva::test::kSectionLine] = "0  0 24 22.5 29000000 240 0";
   lines[korva::test::kOptionsLine] = "0 0.5 1 0 4 0 0";
-  lines[korva::test::kFlagsLine] = "1 1 1 1 0 0 0 0 0 ";
+  lines[korva::test::kFlagsLine] = flags;
   lines[korva::test::kBottomLine] = "250 0";
   lines[korva::test::kFirstSoilLine + 6] = "250 2 0.0 55 0.0 0.0";
   return korva::test::joinLines(lines);
 }
 
+// range(0) 1: all four onshore tables; 0: the API table alone (every
+// method is still computed, as a run always does).
 void FullAnalysis(benchmark::State& state) {
-  const std::string text = longProject();
+  const std::string text = longProject(state.range(0) ? "1 1 1 1 0 0 0 0 0 " : "0 0 0 1 0 0 0 0 0 ");
   for (auto _ : state) {
     std::ostringstream console, report, plot;
     auto s = std::make_unique<korva::RunState>(console, report, plot);
@@ -36,6 +38,6 @@ void FullAnalysis(benchmark::State& state) {
     benchmark::DoNotOptimize(korva::runCapacityAndSettlement(*s));
   }
 }
-BENCHMARK(FullAnalysis)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FullAnalysis)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace

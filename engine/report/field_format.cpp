@@ -142,6 +142,16 @@ Text fixedDigits(real av, int d) {
   return t;
 }
 
+// The decimal exponent of av > 0 (1.23e+04: 4), from its binary exponent and
+// the table of powers, without a logarithm; log10 where the table ends.
+int decimalExponent(real av) {
+  const int e2 = std::ilogb(av);
+  int e10 = (e2 * 78913) >> 18; // floor(e2 log10 2): the exponent or one less
+  if (e10 + 1 > kExactPowers || e10 + 1 < -kExactPowers) return static_cast<int>(std::floor(std::log10(av)));
+  if (av >= powerOfTen(e10 + 1)) ++e10;
+  return e10;
+}
+
 // The d significant digits of av > 0 and the decimal exponent of the first,
 // as scientific notation counts it (1.23e+04: digits 123, exponent 4).
 struct Significant {
@@ -151,16 +161,20 @@ struct Significant {
 
 Significant significantDigits(real av, int d) {
   Significant out;
-  int e10 = static_cast<int>(std::floor(std::log10(av)));
-  for (int attempt = 0; attempt < 2 && d - 1 <= kWholePowers - 1; ++attempt) {
+  int e10 = decimalExponent(av);
+  for (int attempt = 0; attempt < 3 && d - 1 <= kWholePowers - 1; ++attempt) {
     const int shift = d - 1 - e10;
     if (shift > kExactPowers || shift < -kExactPowers) break;
     const real scaled = av * powerOfTen(shift);
     if (mayBeTie(scaled)) break;
     std::uint64_t units = nearestWhole(scaled);
     const std::uint64_t low = kWholePowersOfTen[static_cast<size_t>(d - 1)];
-    if (units < low) { --e10; continue; }         // log10 rounded up across a power of ten
-    if (units >= low * 10) { units /= 10; ++e10; } // 9.996 rounds to 10.00
+    if (units < low) { --e10; continue; } // the exponent was one too large
+    if (units > low * 10 - 1) {
+      if (units != low * 10) { ++e10; continue; } // one too small: a digit too many
+      units = low;                                // 9.996 rounds to 10.00
+      ++e10;
+    }
     out.digits.pushDigits(units, d);
     out.exponent = e10;
     return out;
