@@ -7,6 +7,7 @@
 #include "methods/end_bearing_rules.h"
 #include "methods/offshore_terms.h"
 #include "methods/pile_geometry.h"
+#include "methods/pile_types.h"
 #include "methods/row_friction.h"
 
 namespace korva {
@@ -142,7 +143,7 @@ real DepthIntegral::upTo(real x) const {
 
 real pileSelfWeight(const ProjectInput& in, real d) {
   const SelfWeightUnits& u = in.english() ? kKcf : kKnPerM3;
-  real gammaPile = in.pileType == 2 ? u.timber : in.pileType == 3 ? u.concrete : u.steel;
+  real gammaPile = in.pileType == kTimberPile ? u.timber : in.pileType == kConcretePile ? u.concrete : u.steel;
   real area = in.constantArea > 1.0e-6
                   ? (in.english() ? in.constantArea / kSquareInchesPerSquareFoot : in.constantArea)
                   : annulusArea(in, in.outsideDiameter, in.insideDiameter);

@@ -3,6 +3,7 @@
 
 #include "driver/constants.h"
 #include "methods/method_numbers.h"
+#include "methods/pile_types.h"
 #include "report/echo_sections.h"
 
 namespace korva::echo {
@@ -12,10 +13,6 @@ using report::indented;
 using report::writeEmptyLines;
 using report::writeLine;
 using report::writeText;
-
-constexpr int kSteelPipe = 1;
-constexpr int kPrecastConcrete = 3;
-constexpr int kHPile = 6;
 
 // One text per pile type code; the precast concrete text depends on the
 // perimeter and is chosen in pileTypeText.
@@ -29,7 +26,7 @@ constexpr std::array<std::string_view, 7> kPileTypeNames = {
     "Tapered portion of Monotube pile"};
 
 std::string_view pileTypeText(const ProjectInput& in) {
-  if (in.pileType == kPrecastConcrete && in.perimeterNc != 0)
+  if (in.pileType == kConcretePile && in.perimeterNc != 0)
     return "Precast concrete pile (Square/Rectangular/Orthogonal)";
   return kPileTypeNames[static_cast<size_t>(in.pileType - 1)];
 }
@@ -40,7 +37,7 @@ bool isTaperedType(int pileType) { return pileType == 2 || pileType == 4 || pile
 
 // A pile described by perimeter and tip area rather than by diameters.
 bool isNoncircular(const ProjectInput& in) {
-  return in.pileType == kHPile || (in.pileType == kPrecastConcrete && in.perimeterNc > 0);
+  return in.pileType == kHPile || (in.pileType == kConcretePile && in.perimeterNc > 0);
 }
 
 // Cross-section area for the axial stiffness when no area was given: the tip
@@ -49,7 +46,7 @@ bool isNoncircular(const ProjectInput& in) {
 real areaFromSection(const ProjectInput& in) {
   if (isNoncircular(in)) return in.tipAreaEntered;
   real od = in.outsideDiameterEntered;
-  real id = in.pileType == kSteelPipe ? in.insideDiameterEntered : 0;
+  real id = in.pileType == kSteelPipePile ? in.insideDiameterEntered : 0;
   real area = kPi4 * 0.25 * (od * od - id * id);
   return in.english() ? area : area / kSquareMillimetresPerSquareMetre;
 }
@@ -135,7 +132,7 @@ void writeNoncircularProperties(std::ostream& out, const ProjectInput& in, const
 // The outside diameter is the one entered, not the equivalent diameter the
 // engine derives from a perimeter.
 void writeCircularProperties(std::ostream& out, const ProjectInput& in, const UnitLabels& labels) {
-  bool pipe = in.pileType == kSteelPipe;
+  bool pipe = in.pileType == kSteelPipePile;
   writeText(out, 10, "CIRCULAR PILE PROPERTIES : ");
   writeEmptyLines(out, 1);
   writeLine(out, valueLine("- OUTSIDE DIAMETER, OD      =", in.outsideDiameterEntered, labels.smallLength));
