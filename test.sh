@@ -35,6 +35,7 @@ for target in "$root"/build-fuzz/bin/fuzz_*; do
   corpus="$root/build-fuzz/corpus/$name"
   mkdir -p "$corpus"
   cp "$root"/tests/fuzz/seeds/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
+  [ "$name" = fuzz_project ] && cp "$root"/examples/*/*.kv6d "$corpus"/
   echo "-- $name for ${FUZZ_SECONDS:-30} s"
   "$target" -max_total_time="${FUZZ_SECONDS:-30}" -max_len=65536 -print_final_stats=0 "$corpus" 2>"$root/build-fuzz/$name.log" ||
     { tail -n 40 "$root/build-fuzz/$name.log"; echo "fuzz target $name failed"; exit 1; }
