@@ -3,6 +3,7 @@
 // settlement, on a profile of 500 segments.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -28,8 +29,11 @@ std::string longProject(const char* flags) {
 // method is still computed, as a run always does).
 void FullAnalysis(benchmark::State& state) {
   const std::string text = longProject(state.range(0) ? "1 1 1 1 0 0 0 0 0 " : "0 0 0 1 0 0 0 0 0 ");
+  // The report and plot data go to files, as in a run (here the null device,
+  // so the disk does not time the run).
+  std::ofstream report("/dev/null"), plot("/dev/null");
   for (auto _ : state) {
-    std::ostringstream console, report, plot;
+    std::ostringstream console;
     auto s = std::make_unique<korva::RunState>(console, report, plot);
     std::istringstream in(text);
     s->input = korva::readProjectFile(in, "long.kv6d");
