@@ -1,5 +1,7 @@
 // Whole analyses of small projects whose capacity tables can be worked out by hand.
+#include <algorithm>
 #include <memory>
+#include <string_view>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -179,6 +181,41 @@ TEST(HandOver, ReducedFactorsSwitch) {
     EXPECT_NEAR(c.skinFriction[11], reduced ? 0.8 * 21.40625 : 21.40625, 1e-3);
     EXPECT_NEAR(c.tipResistance[11], 28.274328, 1e-5);
     EXPECT_NEAR(a->state->capacity[kCodeApi].skinFriction[11], 0.8 * 21.40625, 1e-3);
+  }
+}
+
+} // namespace
+} // namespace korva
+
+namespace korva {
+namespace {
+
+TEST(CapacityTable, TablesFollowTheFlags) {
+  // Every onshore method runs whatever the flags say; only the selected
+  // tables are printed, and the load-transfer sections always follow.
+  const struct { const char* flags; std::vector<const char*> titles; } cases[] = {
+      {"1 0 0 0 0 0 0 0 0 ", {"*  FED. HWY. METHOD  *"}},
+      {"0 1 1 1 0 0 0 0 0 ", {"* ARMY CORPS METHOD  *", "*  LAMBDA 2 METHOD   *", kApiTitle}},
+      {"0 0 0 0 0 0 0 0 0 ", {}},
+  };
+  const char* allTitles[] = {"*  FED. HWY. METHOD  *", "* ARMY CORPS METHOD  *", "*  LAMBDA 2 METHOD   *", kApiTitle};
+  for (const auto& c : cases) {
+    auto lines = uniformClay();
+    lines[kFlags] = c.flags;
+    auto out = test::runProjectText(joinLines(lines));
+    ASSERT_EQ(out.status, kRunCompleted) << c.flags;
+    size_t previous = out.report.find("* COMPUTATION RESULT *");
+    for (const char* title : allTitles) {
+      bool expected = std::find(c.titles.begin(), c.titles.end(), std::string_view(title)) != c.titles.end();
+      EXPECT_EQ(out.report.find(title) != std::string::npos, expected) << c.flags << title;
+    }
+    for (const char* title : c.titles) { // in the order of the passes
+      size_t at = out.report.find(title);
+      EXPECT_GT(at, previous) << title;
+      previous = at;
+    }
+    EXPECT_GT(out.report.find("* COMPUTE LOAD-DISTRIBUTION AND LOAD-SETTLEMENT *"), previous);
+    EXPECT_EQ(out.plot.substr(0, 3), " " + std::to_string(c.titles.size()) + " ");
   }
 }
 
