@@ -1,9 +1,6 @@
 #include "driver/record_reader.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdint>
-
+#include "common/number_parse.h"
 #include "driver/input_error.h"
 
 namespace korva {
@@ -61,27 +58,23 @@ std::string RecordReader::nextToken(std::string_view field) {
 real RecordReader::readReal(std::string_view field) {
   std::string token = nextToken(field);
   std::string text = token;
-  if (!text.empty() && text[0] == '+') text.erase(0, 1);
   for (char& c : text)
     if (c == 'd' || c == 'D') c = 'E'; // Fortran double-precision exponent
-  double value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+  real value = 0;
+  if (parseReal(text, value) != ParseResult::ok)
     fail("expected a number for the " + std::string(field) + ", found '" + printable(token) + "'");
   return value;
 }
 
 int RecordReader::readInt(std::string_view field) {
   std::string token = nextToken(field);
-  std::string_view text = token;
-  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-  std::int64_t value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-    fail("expected a whole number for the " + std::string(field) + ", found '" + printable(token) + "'");
-  if (value < INT32_MIN || value > INT32_MAX)
-    fail("the " + std::string(field) + " " + printable(token) + " is out of range");
-  return static_cast<int>(value);
+  int value = 0;
+  switch (parseInteger(token, value)) {
+    case ParseResult::ok: return value;
+    case ParseResult::outOfRange: fail("the " + std::string(field) + " " + printable(token) + " is out of range");
+    case ParseResult::invalid: break;
+  }
+  fail("expected a whole number for the " + std::string(field) + ", found '" + printable(token) + "'");
 }
 
 int RecordReader::readCount(std::string_view field, int lo, int hi) {

@@ -1,0 +1,15 @@
+// The general number format of the data-entry fields and the project files:
+// the shorter of fixed and exponent notation at a number of significant
+// digits, trailing zeros removed, "." as decimal point whatever the locale,
+// a sign only when negative: 64, 0.5, 0.00001, 1E-6, 1.5E20.
+#pragma once
+
+#include <string>
+
+namespace korva {
+
+// Fixed notation while the integer part fits in the digits and the value is
+// at least 0.00001, else exponent notation. The value must be finite.
+std::string FormatGeneral(long double value, int significantDigits = 18);
+
+} // namespace korva
