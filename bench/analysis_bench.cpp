@@ -9,6 +9,7 @@
 
 #include "driver/analysis.h"
 #include "driver/project_reader.h"
+#include "methods/profile.h"
 #include "support/project_text.h"
 
 namespace {

@@ -6,9 +6,10 @@
 #include <memory>
 #include <sstream>
 
-#include "driver/run_state.h"
 #include "methods/chain.h"
 #include "methods/offshore_methods.h"
+#include "methods/profile.h"
+#include "model/run_state.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // their tables and plot records, and the load-transfer sections.
 #pragma once
 
-#include "driver/run_state.h"
+#include "model/run_state.h"
 #include "settlement/capacity_profile.h"
 
 namespace korva {

@@ -5,7 +5,7 @@
 #include <istream>
 #include <string>
 
-#include "driver/cone_data.h"
+#include "model/cone_data.h"
 
 namespace korva {
 

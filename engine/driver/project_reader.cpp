@@ -2,9 +2,9 @@
 
 #include <climits>
 
-#include "driver/constants.h"
-#include "driver/input_error.h"
 #include "driver/record_reader.h"
+#include "model/constants.h"
+#include "model/input_error.h"
 
 namespace korva {
 namespace {

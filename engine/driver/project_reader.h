@@ -6,7 +6,7 @@
 #include <istream>
 #include <string>
 
-#include "driver/project_input.h"
+#include "model/project_input.h"
 
 namespace korva {
 

@@ -1,7 +1,7 @@
 #include "driver/record_reader.h"
 
 #include "common/number_parse.h"
-#include "driver/input_error.h"
+#include "model/input_error.h"
 
 namespace korva {
 namespace {

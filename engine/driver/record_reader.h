@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/limits.h"
+#include "model/limits.h"
 
 namespace korva {
 

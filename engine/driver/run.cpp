@@ -7,10 +7,10 @@
 
 #include "driver/analysis.h"
 #include "driver/cone_reader.h"
-#include "driver/input_error.h"
 #include "driver/project_reader.h"
-#include "driver/run_state.h"
 #include "driver/version.h"
+#include "model/input_error.h"
+#include "model/run_state.h"
 #include "report/report_header.h"
 
 namespace korva {

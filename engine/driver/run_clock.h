@@ -1,17 +1,9 @@
-// The date and time that a run prints; the caller supplies the clock, so a
-// run can be repeated with a fixed time.
+// The clock of a run started by the program: the machine's local time.
 #pragma once
 
-#include <functional>
+#include "model/date_time.h"
 
 namespace korva {
-
-struct DateTime {
-  int year = 0, month = 0, day = 0; // month 1..12
-  int hour = 0, minute = 0, second = 0;
-};
-
-using Clock = std::function<DateTime()>;
 
 // Local time of the machine.
 DateTime systemClock();

@@ -3,7 +3,7 @@
 // table of limiting skin friction, integrated over the penetration rows.
 #pragma once
 
-#include "driver/run_state.h"
+#include "model/run_state.h"
 
 namespace korva {
 

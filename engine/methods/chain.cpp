@@ -8,6 +8,7 @@
 #include "methods/offshore_terms.h"
 #include "methods/pile_geometry.h"
 #include "methods/pile_types.h"
+#include "methods/profile.h"
 #include "methods/row_friction.h"
 
 namespace korva {

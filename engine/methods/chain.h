@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "driver/run_state.h"
+#include "model/run_state.h"
 
 namespace korva {
 

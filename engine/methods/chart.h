@@ -13,7 +13,7 @@
 #include <cstddef>
 #include <span>
 
-#include "driver/limits.h"
+#include "model/limits.h"
 
 namespace korva {
 

@@ -3,10 +3,10 @@
 #include <cassert>
 #include <span>
 
-#include "driver/constants.h"
 #include "methods/chart.h"
 #include "methods/profile.h"
 #include "methods/run_units.h"
+#include "model/constants.h"
 
 namespace korva {
 namespace {

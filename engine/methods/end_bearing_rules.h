@@ -2,7 +2,7 @@
 // that the first step of the capacity chain applies.
 #pragma once
 
-#include "driver/run_state.h"
+#include "model/run_state.h"
 
 namespace korva {
 

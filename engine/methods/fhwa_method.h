@@ -2,7 +2,7 @@
 // its routine, its adhesion chart and its sand end bearing share.
 #pragma once
 
-#include "driver/run_state.h"
+#include "model/run_state.h"
 
 namespace korva {
 

@@ -3,7 +3,7 @@
 // mechanics, no limits and no plug analysis.
 #pragma once
 
-#include "driver/run_state.h"
+#include "model/run_state.h"
 
 namespace korva {
 

@@ -3,7 +3,7 @@
 // stiffness ratio and the strength-to-stress ratio.
 #pragma once
 
-#include "driver/run_state.h"
+#include "model/run_state.h"
 
 namespace korva {
 

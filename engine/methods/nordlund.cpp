@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "driver/constants.h"
 #include "methods/chart.h"
 #include "methods/pile_types.h"
+#include "model/constants.h"
 
 namespace korva {
 namespace {

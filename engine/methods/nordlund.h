@@ -4,7 +4,7 @@
 // K_delta by friction angle, taper and displaced volume.
 #pragma once
 
-#include "driver/limits.h"
+#include "model/limits.h"
 
 namespace korva {
 

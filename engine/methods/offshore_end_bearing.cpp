@@ -5,6 +5,7 @@
 
 #include "methods/end_bearing_rules.h"
 #include "methods/offshore_terms.h"
+#include "methods/profile.h"
 
 namespace korva {
 namespace {

@@ -2,7 +2,7 @@
 // number, before the chain runs for it.
 #pragma once
 
-#include "driver/run_state.h"
+#include "model/run_state.h"
 
 namespace korva {
 

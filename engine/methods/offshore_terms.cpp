@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "methods/pile_geometry.h"
+#include "methods/profile.h"
 #include "methods/row_friction.h"
 
 namespace korva {

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "driver/run_state.h"
 #include "methods/end_bearing_rules.h"
+#include "model/run_state.h"
 
 namespace korva {
 

@@ -3,7 +3,7 @@
 // friction) for its method number, before the chain runs for it.
 #pragma once
 
-#include "driver/run_state.h"
+#include "model/run_state.h"
 
 namespace korva {
 

@@ -3,9 +3,9 @@
 // becomes ft2 / m2.
 #pragma once
 
-#include "driver/constants.h"
-#include "driver/project_input.h"
 #include "methods/run_units.h"
+#include "model/constants.h"
+#include "model/project_input.h"
 
 namespace korva {
 

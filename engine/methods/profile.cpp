@@ -10,8 +10,8 @@
 #include <iomanip>
 #include <sstream>
 
-#include "driver/constants.h"
 #include "methods/chart.h"
+#include "model/constants.h"
 
 namespace korva {
 namespace {

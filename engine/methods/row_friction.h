@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "driver/project_input.h"
-#include "methods/method_arrays.h"
 #include "methods/profile.h"
+#include "model/method_arrays.h"
+#include "model/project_input.h"
 
 namespace korva {
 

@@ -3,8 +3,8 @@
 // (diameters), kPa and kN/m3.
 #pragma once
 
-#include "driver/constants.h"
-#include "driver/project_input.h"
+#include "model/constants.h"
+#include "model/project_input.h"
 
 namespace korva {
 

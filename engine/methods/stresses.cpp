@@ -1,10 +1,10 @@
 // Effective vertical stresses along the profile, the soil strengths derived
 // from them where none was entered, and the stresses limited at the
 // critical depth.
-#include "driver/constants.h"
 #include "methods/critical_depth.h"
 #include "methods/profile.h"
 #include "methods/run_units.h"
+#include "model/constants.h"
 
 namespace korva {
 namespace {

@@ -2,7 +2,7 @@
 // design curves for three soil situations.
 #pragma once
 
-#include "driver/limits.h"
+#include "model/limits.h"
 
 namespace korva {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "driver/run_state.h"
+#include "model/run_state.h"
 
 namespace korva {
 

@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "methods/method_arrays.h"
-#include "report/unit_labels.h"
+#include "model/method_arrays.h"
+#include "model/unit_labels.h"
 
 namespace korva {
 

@@ -5,9 +5,9 @@
 #include <ostream>
 #include <string_view>
 
-#include "driver/project_input.h"
+#include "model/project_input.h"
+#include "model/unit_labels.h"
 #include "report/report_lines.h"
-#include "report/unit_labels.h"
 
 namespace korva::echo {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "methods/method_numbers.h"
+#include "model/method_numbers.h"
 #include "report/echo_sections.h"
 
 namespace korva {

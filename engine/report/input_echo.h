@@ -4,8 +4,8 @@
 
 #include <ostream>
 
-#include "driver/project_input.h"
-#include "report/unit_labels.h"
+#include "model/project_input.h"
+#include "model/unit_labels.h"
 
 namespace korva {
 

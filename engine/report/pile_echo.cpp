@@ -1,9 +1,9 @@
 #include <array>
 #include <string_view>
 
-#include "driver/constants.h"
-#include "methods/method_numbers.h"
 #include "methods/pile_types.h"
+#include "model/constants.h"
+#include "model/method_numbers.h"
 #include "report/echo_sections.h"
 
 namespace korva::echo {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "driver/run_clock.h"
+#include "model/date_time.h"
 
 namespace korva {
 

@@ -1,6 +1,6 @@
 #include <span>
 
-#include "driver/constants.h"
+#include "model/constants.h"
 #include "report/echo_sections.h"
 
 namespace korva::echo {

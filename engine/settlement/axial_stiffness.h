@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "driver/project_input.h"
+#include "model/project_input.h"
 #include "settlement/console_notes.h"
 #include "settlement/transfer_pile.h"
 

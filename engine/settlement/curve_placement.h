@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "methods/profile.h"
+#include "model/profile.h"
 #include "settlement/capacity_profile.h"
 #include "settlement/console_notes.h"
 #include "settlement/transfer_curve.h"

@@ -5,8 +5,8 @@
 
 #include <ostream>
 
-#include "driver/project_input.h"
-#include "methods/profile.h"
+#include "model/profile.h"
+#include "model/project_input.h"
 #include "settlement/capacity_profile.h"
 
 namespace korva {

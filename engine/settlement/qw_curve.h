@@ -2,7 +2,7 @@
 // (lb / kN) of the load-transfer method at the pile tip.
 #pragma once
 
-#include "methods/profile.h"
+#include "model/profile.h"
 #include "settlement/transfer_curve.h"
 #include "settlement/transfer_pile.h"
 

@@ -3,8 +3,8 @@
 // not in the feet, kips and millimetres of the capacity methods.
 #pragma once
 
-#include "driver/constants.h"
-#include "driver/project_input.h"
+#include "model/constants.h"
+#include "model/project_input.h"
 
 namespace korva {
 

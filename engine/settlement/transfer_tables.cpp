@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "model/unit_labels.h"
 #include "report/report_lines.h"
-#include "report/unit_labels.h"
 
 namespace korva {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "driver/cone_reader.h"
-#include "driver/input_error.h"
+#include "model/input_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "driver/analysis.h"
-#include "driver/input_error.h"
 #include "driver/project_reader.h"
+#include "model/input_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "driver/cone_reader.h"
-#include "driver/input_error.h"
 #include "driver/names_file.h"
+#include "model/input_error.h"
 
 namespace korva {
 namespace {

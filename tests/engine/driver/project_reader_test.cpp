@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/input_error.h"
+#include "model/input_error.h"
 #include "support/project_text.h"
 
 namespace korva {

@@ -8,6 +8,7 @@
 
 #include "driver/analysis.h"
 #include "driver/project_reader.h"
+#include "methods/profile.h"
 #include "support/project_text.h"
 #include "support/report_tables.h"
 #include "support/run_project.h"

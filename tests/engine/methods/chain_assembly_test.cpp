@@ -7,9 +7,10 @@
 
 #include <sstream>
 
-#include "driver/run_state.h"
 #include "methods/chain.h"
-#include "methods/method_numbers.h"
+#include "methods/profile.h"
+#include "model/method_numbers.h"
+#include "model/run_state.h"
 
 namespace korva {
 namespace {

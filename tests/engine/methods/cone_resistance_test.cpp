@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "driver/cone_data.h"
 #include "engine/methods/profile_fixture.h"
 #include "methods/profile.h"
+#include "model/cone_data.h"
 
 namespace korva {
 namespace {

@@ -8,9 +8,10 @@
 #include <initializer_list>
 #include <sstream>
 
-#include "driver/run_state.h"
 #include "methods/chain.h"
 #include "methods/offshore_methods.h"
+#include "methods/profile.h"
+#include "model/run_state.h"
 
 namespace korva::offshore_testing {
 

@@ -7,11 +7,12 @@
 
 #include <sstream>
 
-#include "driver/run_state.h"
 #include "engine/methods/profile_fixture.h"
 #include "methods/chain.h"
-#include "methods/method_numbers.h"
 #include "methods/pile_types.h"
+#include "methods/profile.h"
+#include "model/method_numbers.h"
+#include "model/run_state.h"
 
 namespace korva::onshore_testing {
 

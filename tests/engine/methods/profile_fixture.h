@@ -8,8 +8,8 @@
 #include <initializer_list>
 #include <sstream>
 
-#include "driver/project_input.h"
 #include "methods/profile.h"
+#include "model/project_input.h"
 
 namespace korva::profile_testing {
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <initializer_list>
 
-#include "driver/project_input.h"
 #include "methods/profile.h"
+#include "model/project_input.h"
 #include "settlement/capacity_profile.h"
 
 namespace korva::test {

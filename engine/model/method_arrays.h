@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "driver/limits.h"
-#include "methods/method_numbers.h"
+#include "model/limits.h"
+#include "model/method_numbers.h"
 
 namespace korva {
 

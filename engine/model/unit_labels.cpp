@@ -1,4 +1,4 @@
-#include "report/unit_labels.h"
+#include "model/unit_labels.h"
 
 namespace korva {
 

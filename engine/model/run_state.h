@@ -5,11 +5,11 @@
 #include <array>
 #include <ostream>
 
-#include "driver/cone_data.h"
-#include "driver/project_input.h"
-#include "methods/method_arrays.h"
-#include "methods/profile.h"
-#include "report/unit_labels.h"
+#include "model/cone_data.h"
+#include "model/method_arrays.h"
+#include "model/profile.h"
+#include "model/project_input.h"
+#include "model/unit_labels.h"
 
 namespace korva {
 

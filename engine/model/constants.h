@@ -2,7 +2,7 @@
 // short forms of pi that its formulas were calibrated with.
 #pragma once
 
-#include "driver/limits.h"
+#include "model/limits.h"
 
 namespace korva {
 

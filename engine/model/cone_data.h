@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "driver/limits.h"
+#include "model/limits.h"
 
 namespace korva {
 
