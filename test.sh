@@ -5,7 +5,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 source "$root/scripts/packages.sh"
-ensure_packages cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev locales
+ensure_packages cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev locales \
+  qt6-base-dev qt6-svg-dev fonts-liberation
 jobs="$(nproc)"
 
 # A locale with a decimal comma, for the tests that check files stay in the C notation.
@@ -23,11 +24,12 @@ build_and_test() { # dir, cmake options...
 }
 
 build_and_test build-test -DCMAKE_BUILD_TYPE=Release
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+# Leaks inside Qt and fontconfig (caches kept for the process) are theirs, not ours.
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
   build_and_test build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVA_SANITIZE=ON -DKORVA_BENCH=OFF
 
 echo "== fuzz"
-cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++-14 -DKORVA_FUZZ=ON -DKORVA_TESTS=OFF \
+cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++-14 -DKORVA_FUZZ=ON -DKORVA_TESTS=OFF -DKORVA_GUI=OFF \
   -DKORVA_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build-fuzz" -j"$jobs" >/dev/null
 for target in "$root"/build-fuzz/bin/fuzz_*; do

@@ -21,7 +21,7 @@ class TGraphPlot;
 // One curve of the main list, or one soil layer of the layer list.
 class TLine {
  public:
-  TLine(const TGraphPlot& owner, real number) : owner_(&owner), Number(number) {}
+  TLine(const TGraphPlot& owner, real number) : Number(number), owner_(&owner) {}
 
   std::vector<TFloatPoint> Points;
   real Number;       // 1-based position of the curve when it was created

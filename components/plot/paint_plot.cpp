@@ -119,6 +119,13 @@ class Painter {
     p_.restore();
   }
 
+  // A straight line as a path: in SVG only curves become polylines.
+  void segment(int x1, int y1, int x2, int y2) {
+    QPainterPath path(QPointF(x1, y1));
+    path.lineTo(x2, y2);
+    p_.drawPath(path);
+  }
+
   int textWidth(const QString& s) const { return p_.fontMetrics().horizontalAdvance(s); }
   int textHeight() const { return p_.fontMetrics().height(); }
 
@@ -153,6 +160,7 @@ class Painter {
     const int nx = std::abs(a.width()) / (6 * H_), ny = std::abs(a.height()) / (6 * H_);
     if (H_ <= 0 || nx == 0 || ny == 0) return;
     p_.setFont(graphFont(textSize_, Weight::Normal));
+    p_.setBrush(Qt::NoBrush);
     const QPen solid(Qt::black, 1), dotted(Qt::black, 1, Qt::DotLine);
     const int T = textHeight(), dx = frame_.dx, dy = frame_.dy;
 
@@ -164,14 +172,14 @@ class Painter {
         if (sx < a.left || sx > a.right) continue;
         if (AxisTicks::isMajor(k)) {
           p_.setPen(dotted);
-          p_.drawLine(sx, a.top, sx, a.bottom);
+          segment(sx, a.top, sx, a.bottom);
           p_.setPen(solid);
           const QString label = QString::fromStdString(FormatGeneral(v, TickLabelDigits));
           text(sx - textWidth(label) / 2, plot_.XOnTop ? a.top - T - dy / 32 : a.bottom + dy / 16, label);
         }
         p_.setPen(solid);
-        if (plot_.XOnTop) p_.drawLine(sx, a.top, sx, a.top + dy / 16);
-        else p_.drawLine(sx, a.bottom, sx, a.bottom - dy / 16);
+        if (plot_.XOnTop) segment(sx, a.top, sx, a.top + dy / 16);
+        else segment(sx, a.bottom, sx, a.bottom - dy / 16);
       }
 
     const AxisTicks ty = ChooseTicks(map_.ranges().y, ny);
@@ -182,13 +190,13 @@ class Painter {
         if (sy < a.top || sy > a.bottom) continue;
         if (AxisTicks::isMajor(k)) {
           p_.setPen(dotted);
-          p_.drawLine(a.left, sy, a.right, sy);
+          segment(a.left, sy, a.right, sy);
           p_.setPen(solid);
           const QString label = QString::fromStdString(FormatGeneral(v, TickLabelDigits));
           upwardText(a.left - T - dx / 32, sy + textWidth(label) / 2, label);
         }
         p_.setPen(solid);
-        p_.drawLine(a.left, sy, a.left + dx / 16, sy);
+        segment(a.left, sy, a.left + dx / 16, sy);
       }
   }
 

@@ -46,8 +46,10 @@ PlotLayout MakeLayout(const TGraphPlot& plot, const RenderFrame& frame) {
     }
   }
   if (plot.ShowLayers) {
+    // An inch on every target: at half an inch a picture's strip is too
+    // narrow for its labels.
     const int oldRight = a.right;
-    a.right -= frame.target == RenderTarget::Picture ? dx / 2 : dx;
+    a.right -= dx;
     out.strip = {a.right + dx / 5, a.top, oldRight, a.bottom};
   }
   return out;

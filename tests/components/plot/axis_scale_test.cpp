@@ -88,7 +88,7 @@ TEST(FullRanges, NonFiniteDataOnEitherAxisOpensNoWindow) {
   }
   TGraphPlot huge; // a width beyond the reals
   huge.SetCurveCount(1);
-  huge.Curve(0).Points = {{-1e4931L, 0}, {1e4931L, 1}};
+  huge.Curve(0).Points = {{-1e4932L, 0}, {1e4932L, 1}};
   EXPECT_FALSE(FullRanges(huge));
 }
 
@@ -97,7 +97,7 @@ struct TickCase {
   int slots;
   real major, minor;
   long long kmin, kmax;
-  std::vector<std::string> labels; // at the major ticks, kmin to kmax
+  std::vector<std::string> labels; // at the major ticks, kmin to kmax; not checked when empty
 };
 
 std::vector<std::string> majorLabels(const AxisTicks& t) {
@@ -120,7 +120,7 @@ TEST(ChooseTicks, StepsAndIndicesFromTheSlots) {
       {{0, 60}, 1, 50, 10, 0, 6, {"0", "50"}},                              // raw 60: h = 6, 5p
       {{0, 90}, 1, 100, 20, 0, 4, {"0"}},                                   // raw 90: h = 9, 10p
       {{100, 101}, 2, 0.5L, 0.1L, 0, 1010, {}},                             // a zoom away from 0
-      {{-3, -1}, 4, 0.5L, 0.1L, -30, 0, {}},                                // below 0: kmax is 0
+      {{-3, -1}, 4, 0.5L, 0.1L, -30, 0, {"-3", "-2.5", "-2", "-1.5", "-1", "-0.5", "0"}}, // kmax is 0
   };
   for (const TickCase& c : cases) {
     const AxisTicks t = ChooseTicks(c.range, c.slots);
@@ -130,7 +130,9 @@ TEST(ChooseTicks, StepsAndIndicesFromTheSlots) {
     EXPECT_NEAR(static_cast<double>(t.minor), static_cast<double>(c.minor), static_cast<double>(c.minor * Tight)) << at;
     EXPECT_EQ(t.kmin, c.kmin) << at;
     EXPECT_EQ(t.kmax, c.kmax) << at;
-    if (!c.labels.empty()) EXPECT_EQ(majorLabels(t), c.labels) << at;
+    if (!c.labels.empty()) {
+      EXPECT_EQ(majorLabels(t), c.labels) << at;
+    }
   }
 }
 

@@ -9,8 +9,7 @@ namespace {
 // pixels per unit of depth.
 const PixelRect Strip{692, 41, 769, 569};
 
-TGraphPlot layered(std::initializer_list<TFloatPoint> layers) {
-  TGraphPlot plot;
+void addLayers(TGraphPlot& plot, std::initializer_list<TFloatPoint> layers) {
   plot.SetLayerCount(static_cast<int>(layers.size()));
   int i = 0;
   for (const TFloatPoint& p : layers) {
@@ -18,11 +17,11 @@ TGraphPlot layered(std::initializer_list<TFloatPoint> layers) {
     plot.Layer(i).Name = p.X == 7 ? " SAND " : " CLAY ";
     ++i;
   }
-  return plot;
 }
 
 TEST(LayerBands, FromThePreviousBottomToEachLayersOwn) {
-  const TGraphPlot plot = layered({{7, 10}, {1, 25}, {7, 40}});
+  TGraphPlot plot;
+  addLayers(plot, {{7, 10}, {1, 25}, {7, 40}});
   const PlotMapping m({41, 41, 673, 569}, {{0, 140}, {0, 40}}, true);
   const std::vector<LayerBand> bands = LayerBands(plot, m, Strip);
   ASSERT_EQ(bands.size(), 3u);
@@ -38,7 +37,8 @@ TEST(LayerBands, FromThePreviousBottomToEachLayersOwn) {
 }
 
 TEST(LayerBands, LabelsCentreInTheVisiblePartOfAZoomedBand) {
-  const TGraphPlot plot = layered({{7, 10}, {1, 25}, {7, 40}});
+  TGraphPlot plot;
+  addLayers(plot, {{7, 10}, {1, 25}, {7, 40}});
   // Depths 20 to 30 visible: 52.8 pixels per unit.
   const PlotMapping m({41, 41, 673, 569}, {{0, 140}, {20, 30}}, true);
   const std::vector<LayerBand> bands = LayerBands(plot, m, Strip);

@@ -33,7 +33,7 @@ TEST(MakeLayout, ScreenPictureAndPrinter) {
       {"screen, layers", RenderTarget::Screen, {0, 0, 800, 600}, 96, true, "", TitlePlace::Bottom, true,
        {41, 41, 673, 569}, {692, 41, 769, 569}},
       {"picture, layers and title", RenderTarget::Picture, {0, 0, 864, 576}, 96, true, "T", TitlePlace::Top, true,
-       {41, 56, 785, 545}, {804, 56, 833, 545}},
+       {41, 56, 737, 545}, {756, 56, 833, 545}},
       {"printer", RenderTarget::Printer, {100, 100, 4900, 6400}, 600, true, "", TitlePlace::Bottom, false,
        {362, 362, 4900, 6400}, {}},
       {"printer, Y up, title on top, layers", RenderTarget::Printer, {100, 100, 4900, 6400}, 600, false, "T",
