@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "markers.h"
 #include "plot_mapping.h"
 #include "plot_picture.h"
 
@@ -99,6 +100,26 @@ TEST(PaintPlot, AZoomedCurveStaysInsideThePlotArea) {
   const PixelPoint p = map.map(plot.Curve(1).Points[1]);
   EXPECT_EQ(image.pixelColor(p.x, p.y), Blue);
   EXPECT_EQ(countOutside(image, layout.area, Blue), 0);
+}
+
+TEST(PaintPlot, ACurveOfOnePointShowsItsFirstMarker) {
+  TGraphPlot plot;
+  fillPlot(plot);
+  plot.Markers = 2;
+  plot.SetCurveCount(3);
+  plot.Curve(2).Points = {{70, 20}}; // legend position 2: red; curve 2: kind 3, a triangle
+  const AxisRanges ranges{{0, 140}, {0, 40}};
+  PlotLayout layout;
+  const QImage image = paintImage(plot, Screen, ranges, &layout);
+  const PlotMapping map(layout.area, ranges, true);
+  const QColor red(255, 0, 0);
+  for (const PixelPoint& vertex : MarkerOutline(3, map.map(plot.Curve(2).Points[0]), 96, 96))
+    EXPECT_TRUE(near(image, vertex.x, vertex.y, red)) << vertex.x << "," << vertex.y;
+  // Curve 1 carries markers at points 0 and 2 (kind 2, a square), not at 1.
+  const auto cornerOf = [&](int j) { return MarkerOutline(2, map.map(plot.Curve(1).Points[static_cast<size_t>(j)]), 96, 96)[0]; };
+  EXPECT_TRUE(near(image, cornerOf(0).x, cornerOf(0).y, Blue));
+  EXPECT_TRUE(near(image, cornerOf(2).x, cornerOf(2).y, Blue));
+  EXPECT_FALSE(near(image, cornerOf(1).x, cornerOf(1).y, Blue, 0));
 }
 
 TEST(PaintPlot, LineWidthGrowsWithTheFactorAndTheResolution) {
