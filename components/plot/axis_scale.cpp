@@ -82,8 +82,9 @@ std::optional<AxisRanges> FullRanges(const TGraphPlot& plot) {
 
 AxisTicks ChooseTicks(AxisRange range, int slots) {
   AxisTicks t;
+  if (slots <= 0) return t;
   const real raw = (range.max - range.min) / slots;
-  if (slots <= 0 || !usable(raw)) return t;
+  if (!usable(raw)) return t;
   const real p = decade(raw);
   const int h = static_cast<int>(floorNear(raw / p));
   t.major = h < 2 ? p : h < 5 ? 2 * p : h < 9 ? 5 * p : 10 * p;
