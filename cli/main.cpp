@@ -45,5 +45,6 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "run") return runCommand(rest);
+  if (command == "batch") return batchCommand(rest);
   return usageError("unknown command '" + command + "'");
 }
