@@ -5,6 +5,7 @@
 #include "methods/chain.h"
 #include "methods/general_method.h"
 #include "methods/offshore_methods.h"
+#include "methods/offshore_terms.h"
 #include "methods/onshore_methods.h"
 #include "methods/profile.h"
 #include "methods/row_friction.h"
@@ -102,6 +103,7 @@ void passTwo(RunState& s) {
   computeMethod(s, kApi, apiMethod);
   printTable(s, kCodeApi, tension);
   if (s.input.offshore != 1) return;
+  noteNonPositiveSoilTerms(s);
   const struct { int methodNo; void (*routine)(RunState&); } offshoreMethods[] = {
       {kNgi, ngiMethod}, {kIcp, icpMethod}, {kFugro, fugroMethod}, {kUwa, uwaMethod}};
   for (const auto& m : offshoreMethods) {
