@@ -13,6 +13,7 @@
 #include "driver/analysis.h"
 #include "driver/project_reader.h"
 #include "methods/icp_clay.h"
+#include "methods/profile.h"
 #include "methods/offshore_terms.h"
 #include "support/run_project.h"
 
