@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "driver/analysis.h"
 #include "driver/project_reader.h"
@@ -22,28 +23,34 @@ namespace {
   std::abort();
 }
 
-void checkCapacityRows(const korva::RunState& s) {
-  for (int code = 1; code < static_cast<int>(s.capacity.size()); ++code) {
-    const korva::CapacityRows& r = s.capacity[code];
-    if (!r.computed) continue;
-    for (int i = 1; i <= r.rows; ++i) {
-      for (korva::real v : {r.depth[i], r.skinFriction[i], r.tip[i], r.unitFriction[i], r.reportedSkinFriction[i]})
-        if (!std::isfinite(v)) fail("capacity table of method " + std::to_string(code) + ", row " + std::to_string(i));
-    }
+void check(korva::real v, const std::string& where) {
+  if (!std::isfinite(v)) fail(where);
+}
+
+void checkCurves(const std::vector<korva::CurveResult>& curves, const std::string& what) {
+  for (const korva::CurveResult& c : curves) {
+    check(c.depth, what + " depth");
+    for (const auto& [x, y] : c.points) check(x + y, what + " point");
   }
 }
 
-// The records after the capacity curves (t-z curves, load distribution,
-// load settlement) are exponent fields, which print asterisks only for a
-// value that is not finite.
-void checkCurveRecords(const std::string& plot) {
-  std::istringstream in(plot);
-  long long curves = 0, points = 0;
-  std::string line;
-  if (!std::getline(in, line) || !(std::istringstream(line) >> curves >> points)) return;
-  for (long long i = 0; i < curves * points && std::getline(in, line);) ++i;
-  while (std::getline(in, line))
-    if (line.find('*') != std::string::npos) fail("plot record after the capacity curves: " + line);
+// Every value the run found: capacity rows, the profile handed to the
+// load-transfer curves, the curves and the load-settlement solution.
+void checkResult(const korva::RunResult& r) {
+  for (const korva::MethodResult& m : r.methods) {
+    for (const korva::CapacityRow& row : m.rows)
+      check(row.depth + row.unitSkinFriction + row.skinFriction + row.endBearing + row.capacity,
+            "capacity table of method " + std::to_string(m.code));
+  }
+  const korva::LoadTransferResult& t = r.loadTransfer;
+  for (const korva::HandedRow& row : t.profile) check(row.depth + row.skinFriction + row.endBearing, "hand-over");
+  checkCurves(t.tz, "t-z curve");
+  checkCurves({t.qw}, "Q-w curve");
+  checkCurves(t.tzExtra, "verification t-z curve");
+  for (const korva::TipMovementCase& c : t.cases) {
+    check(c.tipMovement + c.tipLoad + c.headMovement + c.headLoad, "load-settlement row");
+    for (const korva::ElementResult& e : c.elements) check(e.depth + e.load + e.movement, "load distribution");
+  }
 }
 
 } // namespace
@@ -59,7 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
   }
   state->labels = korva::SetUnitLabels(state->input.unitSystem);
   korva::analyseProject(*state);
-  checkCapacityRows(*state);
-  checkCurveRecords(plot.str());
+  checkResult(state->result);
   return 0;
 }
