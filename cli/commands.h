@@ -16,6 +16,9 @@ int runCommand(const Args& args);
 int batchCommand(const Args& args);
 int sweepCommand(const Args& args);
 int springsCommand(const Args& args);
+// The value of an expression with up to 18 significant digits, or the
+// evaluator's message and 1.
+int evalCommand(const Args& args);
 
 // Prints "korva: why" and the usage to standard error; returns kUsageError.
 int usageError(const std::string& why);

@@ -14,6 +14,7 @@ const char* const kUsage =
     "       korva sweep PROJECT.kv6d [--diameter LIST] [--length LIST] [--su-factor LIST]\n"
     "                   [--phi-shift LIST] [--jobs N] --out FILE.csv\n"
     "       korva springs PROJECT.kv6d [--format csv|opensees] --out FILE\n"
+    "       korva eval EXPRESSION the value of an expression, as a numeric field takes it\n"
     "       korva                 run the analysis named by names.dat in this folder\n"
     "       korva --help | --version\n"
     "\n"
@@ -21,7 +22,7 @@ const char* const kUsage =
     "project unless named; the cone data file (.cpt) beside it is read when present.\n"
     "--json writes the results as one JSON document ('-': standard output), --csv\n"
     "one CSV file per table into DIR. A LIST is a,b,c or from:to:step.\n"
-    "Exit status: 0 the run completed, 1 a run stopped, 2 usage error.\n";
+    "Exit status: 0 the run completed, 1 a run stopped (eval: no value), 2 usage error.\n";
 
 int usageError(const std::string& why) {
   std::cerr << "korva: " << why << "\n\n" << kUsage;
@@ -46,5 +47,6 @@ int main(int argc, char** argv) {
   }
   if (command == "run") return runCommand(rest);
   if (command == "batch") return batchCommand(rest);
+  if (command == "eval") return evalCommand(rest);
   return usageError("unknown command '" + command + "'");
 }
