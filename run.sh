@@ -6,7 +6,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 source "$root/scripts/packages.sh"
-ensure_packages cmake g++ make qt6-base-dev qt6-svg-dev fonts-liberation
+ensure_packages cmake g++ make nlohmann-json3-dev qt6-base-dev qt6-svg-dev fonts-liberation
 
 project="${1:-$root/examples/clay-pipe-english/clay-pipe-english.kv6d}"
 [ $# -gt 0 ] && shift

@@ -5,7 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 source "$root/scripts/packages.sh"
-ensure_packages cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev locales \
+ensure_packages cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev locales \
   qt6-base-dev qt6-svg-dev fonts-liberation
 jobs="$(nproc)"
 

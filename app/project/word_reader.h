@@ -36,6 +36,7 @@ class TWordContainer {
 
  private:
   std::string text_;
+  std::size_t end_ = 0; // before the trailing blanks and control characters
   int count_ = 0;
 };
 

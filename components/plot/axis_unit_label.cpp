@@ -1,6 +1,6 @@
 #include "axis_unit_label.h"
 
-#include "units.h"
+#include "components/entry/units.h"
 
 namespace korva::plot {
 namespace {

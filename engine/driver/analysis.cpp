@@ -5,6 +5,7 @@
 #include "methods/chain.h"
 #include "methods/general_method.h"
 #include "methods/offshore_methods.h"
+#include "methods/offshore_terms.h"
 #include "methods/onshore_methods.h"
 #include "methods/profile.h"
 #include "methods/row_friction.h"
@@ -54,9 +55,20 @@ void computeMethod(RunState& s, int methodNo, void (*routine)(RunState&)) {
   finishMethod(s, methodNo);
 }
 
+// The printed rows of a method's table, as result data.
+MethodResult methodResult(const CapacityRows& r, int code, int printIncrement) {
+  MethodResult out{code, {}};
+  forEachPrintedRow(r.rows, printIncrement, [&](int i) {
+    out.rows.push_back({r.depth[i], r.unitFriction[i], r.skinFriction[i], r.tip[i], r.skinFriction[i] + r.tip[i],
+                        r.plugState[i] == 2});
+  });
+  return out;
+}
+
 void printTable(RunState& s, int code, bool tensionHeading) {
   if (!s.input.methodSelected(code) || !s.capacity[code].computed) return;
   writeCapacityTable(s.report, s.plot, {code, s.input.printIncrement, tensionHeading}, s.capacity[code], s.labels);
+  s.result.methods.push_back(methodResult(s.capacity[code], code, s.input.printIncrement));
 }
 
 // Curves in the plot data file: one per printed table.
@@ -91,6 +103,7 @@ void passTwo(RunState& s) {
   computeMethod(s, kApi, apiMethod);
   printTable(s, kCodeApi, tension);
   if (s.input.offshore != 1) return;
+  noteNonPositiveSoilTerms(s);
   const struct { int methodNo; void (*routine)(RunState&); } offshoreMethods[] = {
       {kNgi, ngiMethod}, {kIcp, icpMethod}, {kFugro, fugroMethod}, {kUwa, uwaMethod}};
   for (const auto& m : offshoreMethods) {
@@ -162,9 +175,13 @@ int runCapacityAndSettlement(RunState& s) {
   passOne(s);
   passTwo(s);
   const CapacityProfile capacity = handOver(s);
-  if (LoadSettlementSection(s.input, s.profile, capacity, s.report, s.plot, s.console) != 0) return 1;
+  LoadTransferResult& transfer = s.result.loadTransfer;
+  transfer.method = s.input.loadTransferMethod;
+  for (int i = 1; i <= capacity.rows; ++i)
+    transfer.profile.push_back({capacity.depth[i], capacity.skinFriction[i], capacity.tipResistance[i]});
+  if (LoadSettlementSection(s.input, s.profile, capacity, s.report, s.plot, s.console, transfer) != 0) return 1;
   if (s.input.nExtraTzDepths > 0 &&
-      VerificationCurveSection(s.input, s.profile, capacity, s.report, s.plot, s.console) != 0)
+      VerificationCurveSection(s.input, s.profile, capacity, s.report, s.plot, s.console, transfer) != 0)
     return 1;
   return 0;
 }

@@ -4,9 +4,11 @@
 #include <fstream>
 #include <locale>
 #include <memory>
+#include <utility>
 
 #include "driver/analysis.h"
 #include "driver/cone_reader.h"
+#include "driver/console_capture.h"
 #include "driver/project_reader.h"
 #include "driver/version.h"
 #include "model/input_error.h"
@@ -46,6 +48,8 @@ bool readInputs(const RunFiles& files, RunState& s) {
   try {
     s.input = readProjectFile(project, fileLabel(files.project));
     s.labels = SetUnitLabels(s.input.unitSystem);
+    s.result.unitSystem = s.input.english() ? 1 : 2;
+    s.result.labels = s.labels;
     if (cone.is_open()) s.cone = readConeFile(cone, fileLabel(files.cone));
   } catch (const InputError& e) {
     s.console << e.what() << '\n';
@@ -60,28 +64,16 @@ int analyse(const RunFiles& files, RunState& s) {
   return analyseProject(s);
 }
 
-constexpr const char* kShortMethodNames[kMethodCodes + 1] = {
-    "", "FHWA", "USACE", "Revised Lambda", "API RP-2A", "General (user values)", "NGI", "ICP/MTD", "Fugro", "UWA"};
-
-RunSummary summarise(const RunState& s) {
-  RunSummary summary;
-  summary.forceLabel = s.labels.force;
-  summary.lengthLabel = s.labels.length;
-  for (int code = 1; code <= kMethodCodes; ++code) {
-    const CapacityRows& r = s.capacity[code];
-    if (!s.input.methodSelected(code) || !r.computed || (code >= kCodeNgi && s.input.offshore != 1)) continue;
-    summary.tipCapacities.push_back({kShortMethodNames[code], r.depth[r.rows], r.skinFriction[r.rows] + r.tip[r.rows]});
-  }
-  return summary;
-}
-
 } // namespace
 
 const char* versionText() { return kVersionText; }
 
-int runAnalysis(const RunFiles& files, const Clock& clock, std::ostream& console, RunSummary* summary) {
-  writeBanner(console, files.version);
+int runAnalysis(const RunFiles& files, const Clock& clock, std::ostream& consoleOut, RunResult* result) {
+  writeBanner(consoleOut, files.version);
+  ConsoleCapture capture(consoleOut);
+  std::ostream console(&capture);
   std::ofstream report, plot;
+  std::unique_ptr<RunState> state;
   int status = kRunStopped;
   if (openOutput(report, files.report, "report file", console)) {
     writeBanner(report, files.version);
@@ -90,9 +82,8 @@ int runAnalysis(const RunFiles& files, const Clock& clock, std::ostream& console
     WriteRunDateTime(report, clock());
     if (openOutput(plot, files.plot, "plot data file", console)) {
       // The state of a run is large (its fixed tables); it lives on the heap.
-      auto state = std::make_unique<RunState>(console, report, plot);
+      state = std::make_unique<RunState>(console, report, plot);
       status = analyse(files, *state);
-      if (status == kRunCompleted && summary) *summary = summarise(*state);
     }
   }
   report.close();
@@ -102,6 +93,11 @@ int runAnalysis(const RunFiles& files, const Clock& clock, std::ostream& console
     status = kRunStopped;
   }
   console.flush();
+  if (result) {
+    if (state) *result = std::move(state->result);
+    result->status = status;
+    result->messages = capture.lines();
+  }
   return status;
 }
 

@@ -68,7 +68,7 @@ std::optional<real> criticalDepth(const ProjectInput& input, const Profile& prof
 // that reaches Zc, carried down to Zc with that segment's unit weight.
 real stressAtCriticalDepth(const ProjectInput& input, const Profile& profile, real zc, int k) {
   int reaching = 2;
-  while (reaching < k && profile.seg[reaching].bottom < zc) ++reaching;
+  while (reaching < k && profile.seg[reaching].bottom < zc - kDepthTolerance) ++reaching;
   const int above = reaching - 1;
   const Segment& segment = profile.seg[above];
   return profile.sigmaV[2 * above - 1] + columnStress(input, zc - segment.top, segment.gammaEff);
@@ -90,7 +90,7 @@ void limitStressesAtCriticalDepth(const ProjectInput& input, Profile& profile) {
     const Segment& segment = profile.seg[k];
     // By density, each sand segment sets the Zc that holds from it down.
     if (byDensity(input) && isSand(segment)) zc = criticalDepthByDensity(input, segment);
-    profile.sigmaVc[2 * k] = (!zc || segment.bottom < *zc)
+    profile.sigmaVc[2 * k] = (!zc || segment.bottom < *zc - kDepthTolerance)
                                  ? profile.sigmaV[2 * k]
                                  : stressAtCriticalDepth(input, profile, *zc, k);
     profile.sigmaVc[2 * k + 1] = profile.sigmaVc[2 * k];

@@ -16,13 +16,13 @@ constexpr real kTipZoneRatio = 4;
 
 // 0.08 qc (sigma'v/pa)^0.05 (h/R*)^-0.9, times (h/R*)/4 within the tip zone.
 real fugroCompression(real qc, real sigmaV, real pa, real heightRatio) {
-  const real tau = 0.08 * qc * std::pow(sigmaV / pa, 0.05) * std::pow(heightRatio, -0.9);
+  const real tau = 0.08 * qc * powerOfSoilTerm(sigmaV / pa, 0.05) * std::pow(heightRatio, -0.9);
   return heightRatio > kTipZoneRatio ? tau : tau * heightRatio / kTipZoneRatio;
 }
 
 // 0.045 qc (sigma'v/pa)^0.15 max(h/R*, 4)^-0.85
 real fugroTension(real qc, real sigmaV, real pa, real heightRatio) {
-  return 0.045 * qc * std::pow(sigmaV / pa, 0.15) * std::pow(std::max(heightRatio, kTipZoneRatio), -0.85);
+  return 0.045 * qc * powerOfSoilTerm(sigmaV / pa, 0.15) * std::pow(std::max(heightRatio, kTipZoneRatio), -0.85);
 }
 
 SegmentFriction fugroSandFriction(const RunState& s, const OffshorePile& pile, int k) {

@@ -61,7 +61,7 @@ real icpInterfaceAngle(real plasticityIndex) { return interpolate(kInterfaceAngl
 
 real icpClayCoefficient(real su, real suRemolded, real ysr, real heightRatio) {
   const real sensitivity = strengthsGiven(su, suRemolded) ? su / suRemolded : 1;
-  return (2 - 0.625 * std::log10(sensitivity)) * std::pow(ysr, 0.42) * std::pow(heightRatio, -0.2);
+  return (2 - 0.625 * std::log10(sensitivity)) * powerOfSoilTerm(ysr, 0.42) * std::pow(heightRatio, -0.2);
 }
 
 SegmentFriction icpClayFriction(RunState& s, const OffshorePile& pile, int methodNo, int k) {

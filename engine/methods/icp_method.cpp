@@ -17,7 +17,7 @@ constexpr real kTensionOpenPipeFactor = 0.9;
 
 // sigma'rc = 0.029 qc (sigma'v/pa)^0.13 (h/R*)^-0.38
 real icpRadialStress(real qc, real sigmaV, real pa, real heightRatio) {
-  return 0.029 * qc * std::pow(sigmaV / pa, 0.13) * std::pow(heightRatio, -0.38);
+  return 0.029 * qc * powerOfSoilTerm(sigmaV / pa, 0.13) * std::pow(heightRatio, -0.38);
 }
 
 // G = qc / (0.0203 + 0.00125 eta - 1.216E-6 eta^2), eta = qc / sqrt(sigma'v pa).

@@ -48,7 +48,7 @@ real ngiPileFactor(const ProjectInput& in, const OffshorePile& pile) {
 // tau = (z/L) pa F_Dr F_sig (pile factors), F_Dr = 2.1 (Dr - 0.1)^1.7,
 // F_sig = (sigma'v/pa)^0.25.
 real ngiSandShear(real depthRatio, real pa, real density, real sigmaV, real pileFactor) {
-  return depthRatio * pa * 2.1 * std::pow(density - 0.1, 1.7) * std::pow(sigmaV / pa, 0.25) * pileFactor;
+  return depthRatio * pa * 2.1 * std::pow(density - 0.1, 1.7) * powerOfSoilTerm(sigmaV / pa, 0.25) * pileFactor;
 }
 
 // The sand rule walks down the segments: each node's relative density is

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <numbers>
+#include <sstream>
 
 #include "methods/pile_geometry.h"
 #include "methods/profile.h"
@@ -34,6 +36,34 @@ constexpr real kFillingExponent = 0.2;
 constexpr real kInterfaceAngleReductionDeg = 5;
 
 } // namespace
+
+real powerOfSoilTerm(real base, real exponent) { return base > 0 ? std::pow(base, exponent) : 0; }
+
+void noteNonPositiveSoilTerms(const RunState& s) {
+  const Profile& p = s.profile;
+  const bool english = s.input.english();
+  auto note = [&](int k, const char* quantity, real value, const char* unit, const char* cause) {
+    std::ostringstream line; // keeps the console's number format untouched
+    line << std::fixed << std::setprecision(2) << "Warning: the " << quantity << " of segment " << k << " ("
+         << p.seg[k].top << (english ? " ft" : " m") << " to " << p.seg[k].bottom << (english ? " ft" : " m")
+         << ") is " << std::setprecision(3) << value << unit << cause
+         << "; the offshore terms that raise it to a power take 0 wherever it is not above 0.\n";
+    s.console << line.str();
+  };
+  for (int k = 1; k <= p.nSegments; ++k) {
+    if (p.seg[k].soilType != 1 && p.seg[k].nSpt < 0) {
+      note(k, "yield stress ratio", p.seg[k].nSpt, "", ", interpolated past a soil point");
+      break;
+    }
+  }
+  for (int k = 1; k <= p.nSegments; ++k) {
+    const real stress = std::min(p.sigmaV[2 * k - 1], p.sigmaV[2 * k]);
+    if (stress < 0) {
+      note(k, "effective vertical stress", stress, english ? " ksf" : " kPa", "");
+      break;
+    }
+  }
+}
 
 real frictionPa(const ProjectInput& in) { return in.english() ? kPaFrictionKsf : kPaKpa; }
 

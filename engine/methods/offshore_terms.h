@@ -39,6 +39,15 @@ real frictionQc(const RunState& s, int k);
 
 real tanDegrees(real angleDeg);
 
+// base^exponent for a soil quantity that a segment straddling a soil point
+// may have extrapolated to zero or below (a yield stress ratio, an effective
+// stress): such a term takes 0, as a yield stress ratio of 0 gives.
+real powerOfSoilTerm(real base, real exponent);
+
+// Writes one console line per run for each quantity that powerOfSoilTerm
+// would zero, naming the first segment where it falls to zero or below.
+void noteNonPositiveSoilTerms(const RunState& s);
+
 // tan(phi - 5 degrees), the interface friction of the sand rules.
 real sandInterfaceTan(real phiDeg);
 

@@ -40,15 +40,18 @@ NodePair usaceSandEndBearing(RunState& s, int k) {
   ChainState& c = s.chain;
   const real nq = interpolate(kNq, seg.phi);
   const CriticalDepths d = criticalDepths(s);
-  const real z = seg.top;
+  // The top as the row depth (k - 1) INC, not the running sum of the segment
+  // lengths, which may fall a last bit short of a critical depth on a segment top.
+  const real z = (k - 1) * s.input.increment;
+  const auto reached = [z](real depth) { return z >= depth - kDepthTolerance; };
   const real stressBelow = p.sigmaVc[2 * k];
 
-  if (seg.phi < kLoosePhi && z >= d.d10 && c.heldStress < kHeld) c.heldStress = stressBelow;
-  if (seg.phi >= kLoosePhi && z >= d.d15) {
+  if (seg.phi < kLoosePhi && reached(d.d10) && c.heldStress < kHeld) c.heldStress = stressBelow;
+  if (seg.phi >= kLoosePhi && reached(d.d15)) {
     if (c.heldStressMedium < kHeld && seg.phi < kDensePhi) c.heldStressMedium = stressBelow;
     c.heldStress = c.heldStressMedium;
   }
-  if (seg.phi >= kDensePhi && z >= d.d20) {
+  if (seg.phi >= kDensePhi && reached(d.d20)) {
     if (c.heldStressDense < kHeld) c.heldStressDense = stressBelow;
     c.heldStress = c.heldStressDense;
   }

@@ -9,6 +9,7 @@
 #include "model/method_arrays.h"
 #include "model/profile.h"
 #include "model/project_input.h"
+#include "model/run_result.h"
 #include "model/unit_labels.h"
 
 namespace korva {
@@ -29,6 +30,8 @@ struct RunState {
   MethodArrays work;  // the method being computed
   ChainState chain;
   std::array<CapacityRows, kMethodCodes + 1> capacity{}; // by method code 1..9
+
+  RunResult result; // what the run found, as data
 };
 
 } // namespace korva

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "report/report_lines.h"
+#include "report/row_selection.h"
 
 namespace korva {
 namespace {
@@ -68,17 +69,7 @@ void writeCapacityTable(std::ostream& report, std::ostream& plot, const Capacity
   report::writeLine(report, fmt::Line().x(14).a(labels.length, 3).x(10).a(labels.force, 3).x(11)
                                 .a(labels.force, 3).x(10).a(labels.force, 3));
 
-  const int p = layout.printIncrement < 1 ? 1 : layout.printIncrement;
-  if (rows.rows < 1) return;
-  // Rows 1, 1 + p, ... up to the last; the step is never added past the last
-  // row, so a print increment near the largest int cannot overflow.
-  int last = 1;
-  writeRow(report, plot, rows, last);
-  while (rows.rows - last >= p) {
-    last += p;
-    writeRow(report, plot, rows, last);
-  }
-  if (last != rows.rows) writeRow(report, plot, rows, rows.rows);
+  forEachPrintedRow(rows.rows, layout.printIncrement, [&](int i) { writeRow(report, plot, rows, i); });
 }
 
 void writePlotHeader(std::ostream& plot, int curves, int pointsPerCurve, int unitSystem, int loadTransferMethod) {

@@ -14,4 +14,20 @@ inline int printedRowCount(int rows, int printIncrement) {
   return regular + ((1 + p * (regular - 1) < rows) ? 1 : 0);
 }
 
+// Calls visit(i) for rows 1, 1 + p, ... up to the last, then the last row
+// when it was not among them. The step is never added past the last row, so
+// a print increment near the largest int cannot overflow.
+template <class Visit>
+void forEachPrintedRow(int rows, int printIncrement, Visit visit) {
+  if (rows < 1) return;
+  const int p = printIncrement < 1 ? 1 : printIncrement;
+  int last = 1;
+  visit(last);
+  while (rows - last >= p) {
+    last += p;
+    visit(last);
+  }
+  if (last != rows) visit(rows);
+}
+
 } // namespace korva

@@ -12,6 +12,7 @@
 #include "settlement/pile_elements.h"
 #include "settlement/qw_curve.h"
 #include "settlement/settlement_solver.h"
+#include "settlement/transfer_results.h"
 #include "settlement/transfer_tables.h"
 
 namespace korva {
@@ -60,7 +61,8 @@ Notes pileNotes(const TransferPile& pile) {
 } // namespace
 
 int LoadSettlementSection(const ProjectInput& input, const Profile& profile, const CapacityProfile& capacity,
-                          std::ostream& report, std::ostream& plot, std::ostream& console) {
+                          std::ostream& report, std::ostream& plot, std::ostream& console,
+                          LoadTransferResult& result) {
   const TransferPile pile = makeTransferPile(input);
   const CurveSet curves = buildSettlementCurves(pile, profile, capacity);
   if (curves.curves.size() > static_cast<size_t>(kMaxTzCurves)) {
@@ -78,11 +80,11 @@ int LoadSettlementSection(const ProjectInput& input, const Profile& profile, con
   // One element per row of the printed capacity tables.
   const int elementCount = std::max(1, printedRowCount(capacity.rows, input.printIncrement));
   const ElementSet elements = buildElements(pile.length, elementCount, stiffness.points);
-  const SettlementResult result =
+  const SettlementResult solution =
       SettlementSolver(curves.curves, tipCurve, elements.elements, pile.od, prescribedTipMovements(pile.units));
 
   Notes notes = pileNotes(pile);
-  for (const Notes* more : {&curves.notes, &stiffness.notes, &elements.notes, &result.notes})
+  for (const Notes* more : {&curves.notes, &stiffness.notes, &elements.notes, &solution.notes})
     appendNotes(notes, *more);
   writeNotes(console, notes);
 
@@ -91,13 +93,19 @@ int LoadSettlementSection(const ProjectInput& input, const Profile& profile, con
               "* CURVES FOR AXIAL LOADING                      *");
   writeTzTable(curves.curves, pile.units, report, plot);
   writeQwTable(tipCurve, pile.units, report);
-  writeElementRecords(result.elements, pile.units, plot);
-  writeLoadSettlementTable(result.rows, pile.units, report, plot);
+  writeElementRecords(solution.elements, pile.units, plot);
+  writeLoadSettlementTable(solution.rows, pile.units, report, plot);
+
+  result.computed = true;
+  result.tz = tzCurveResults(curves.curves, pile.units);
+  result.qw = qwCurveResult(tipCurve, pile.units);
+  result.cases = tipMovementCases(solution, pile.units);
   return 0;
 }
 
 int VerificationCurveSection(const ProjectInput& input, const Profile& profile, const CapacityProfile& capacity,
-                             std::ostream& report, std::ostream& plot, std::ostream& console) {
+                             std::ostream& report, std::ostream& plot, std::ostream& console,
+                             LoadTransferResult& result) {
   const int count = std::clamp(input.nExtraTzDepths, 0, kMaxExtraTzDepths);
   if (count == 0) return 0;
   const TransferPile pile = makeTransferPile(input);
@@ -107,6 +115,7 @@ int VerificationCurveSection(const ProjectInput& input, const Profile& profile, 
   writeBanner(report, "* COMPUTE INTERNALLY-GENERATED LOAD-TRANSFER    *",
               "* (t-z) CURVES FOR VERIFICATION                 *");
   writeTzTable(curves.curves, pile.units, report, plot);
+  result.tzExtra = tzCurveResults(curves.curves, pile.units);
   return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "model/profile.h"
 #include "model/project_input.h"
+#include "model/run_result.h"
 #include "settlement/capacity_profile.h"
 
 namespace korva {
@@ -15,14 +16,17 @@ namespace korva {
 // its records to the plot data file. Returns 0, or 1 when the profile needs
 // more than 90 t-z curves (the message then goes to the console and nothing
 // is written). Notes on data the analysis had to work around go to the
-// console.
+// console. The curves and the solution also go to `result`.
 int LoadSettlementSection(const ProjectInput& input, const Profile& profile, const CapacityProfile& capacity,
-                          std::ostream& report, std::ostream& plot, std::ostream& console);
+                          std::ostream& report, std::ostream& plot, std::ostream& console,
+                          LoadTransferResult& result);
 
 // The t-z curves at the user's extra depths, when there are any: its banner
 // and t-z table to the report, the curves to the plot data file. Every
-// listed depth gets its curve, so it returns 0.
+// listed depth gets its curve, so it returns 0. The curves also go to
+// result.tzExtra.
 int VerificationCurveSection(const ProjectInput& input, const Profile& profile, const CapacityProfile& capacity,
-                             std::ostream& report, std::ostream& plot, std::ostream& console);
+                             std::ostream& report, std::ostream& plot, std::ostream& console,
+                             LoadTransferResult& result);
 
 } // namespace korva

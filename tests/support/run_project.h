@@ -17,6 +17,7 @@ namespace korva::test {
 struct RunOutput {
   int status = -1;
   std::string report, plot, console;
+  RunResult result;
 };
 
 inline DateTime fixedClock() { return {2014, 3, 5, 9, 3, 7}; }
@@ -71,7 +72,7 @@ inline RunOutput runProjectText(const std::string& projectText, const std::strin
   if (!coneText.empty()) writeFile(files.cone, coneText);
   std::ostringstream console;
   RunOutput out;
-  out.status = runAnalysis(files, fixedClock, console);
+  out.status = runAnalysis(files, fixedClock, console, &out.result);
   out.report = readFile(files.report);
   out.plot = readFile(files.plot);
   out.console = console.str();

@@ -110,10 +110,12 @@ struct HeldBearingCase {
   real nq;
   int firstHeld; // the first segment that holds the stress
   real held;     // ksf
+  real od = 12;  // in
+  real increment = 1; // ft
 };
 
 TEST_F(UsaceMethod, SandEndBearingHeldFromTheCriticalDepth) {
-  // 12-in pipe in sand of 100 pcf (sigma'v 0.1 z ksf), 30 ft long.
+  // A closed pipe in sand of 100 pcf (sigma'v 0.1 z ksf), 30 ft long.
   const HeldBearingCase cases[] = {
       // Dense (phi 38, Nq 68): held from the first segment whose top reaches
       // 20 OD + 1 = 21 ft, 21-22 ft, at its bottom's limited stress: the profile
@@ -126,16 +128,24 @@ TEST_F(UsaceMethod, SandEndBearingHeldFromTheCriticalDepth) {
       {34, 0, 43, 17, 1.5},
       // The user's depth of 10 ft replaces the depths by density.
       {38, 2, 68, 11, 1.0},
+      // Critical depths on a segment top that the summed segment lengths fall
+      // a last bit short of: 10 OD + 1 = 16 ft is the top of segment 81 at
+      // 0.2 ft (80 x 0.2 sums to 15.999999999999975), 21 ft the top of segment
+      // 31 at 0.7 ft; the profile limits the stress at 10 OD, 15 and 20 ft.
+      {30, 0, 23, 81, 1.5, 18, 0.2},
+      {30, 0, 23, 31, 2.0, 24, 0.7},
+      // The user's 10 ft is the top of segment 101 at 0.1 ft.
+      {38, 2, 68, 101, 1.0, 12, 0.1},
   };
   for (const HeldBearingCase& c : cases) {
-    ProjectInput input = withPile(uniformLayer(kEnglish, 1, 35, sand(100, c.phi)), kSteelPipePile, 12, 0, 30);
+    ProjectInput input = withPile(uniformLayer(kEnglish, c.increment, 35, sand(100, c.phi)), kSteelPipePile, c.od, 0, 30);
     input.criticalDepthOption = c.option;
     input.criticalDepthUser = 10;
     prepare(input);
     computeUnitEndBearing(s, kUsace);
     const NodeArray& q = s.chain.unitEndBearing;
     const int above = c.firstHeld - 1;
-    EXPECT_NEAR(q[2 * above], 0.1 * above * c.nq, 1e-9) << c.phi; // plain sigma'v Nq above
+    EXPECT_NEAR(q[2 * above], 0.1 * above * c.increment * c.nq, 1e-9) << c.phi; // plain sigma'v Nq above
     for (int k = c.firstHeld; k <= c.firstHeld + 5; ++k) {
       EXPECT_NEAR(q[2 * k - 1], c.held * c.nq, 1e-9) << c.phi << " segment " << k;
       EXPECT_NEAR(q[2 * k], c.held * c.nq, 1e-9) << c.phi << " segment " << k;

@@ -118,6 +118,16 @@ TEST(QwCurves, ReeseClayReachesQpAtFourHundredthsOfTheDiameter) {
   EXPECT_DOUBLE_EQ(si.y[7], 800);
 }
 
+TEST(QwCurves, ReeseClayHoldsANegativeQpWithoutOvershoot) {
+  // The buoyant self weight of a timber pile below water in tension: the
+  // factor 0.5 sqrt(w / (0.01 od)) is held at 1, so the curve falls to Qp
+  // and stays there.
+  const TransferCurve curve = QwCurve(kReese, -40, 12.5, SoilKind::Clay, 0, kEnglish);
+  EXPECT_NEAR(curve.y[6], -0.6324555 * 40, 1e-5);
+  for (int i = 0; i < kCurvePoints; ++i) EXPECT_GE(curve.y[i], -40) << i;
+  for (int i = 7; i < kCurvePoints; ++i) EXPECT_DOUBLE_EQ(curve.y[i], -40) << i;
+}
+
 TEST(QwCurves, WithoutADiameterTheTipTakesQpAtOnce) {
   for (SoilKind soil : {SoilKind::Sand, SoilKind::Clay}) {
     const TransferCurve curve = QwCurve(kReese, 500, 0, soil, 30, kEnglish);

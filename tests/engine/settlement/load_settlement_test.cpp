@@ -24,13 +24,15 @@ struct Written {
 
 Written settlementSection(const ProjectInput& input, const Profile& profile, const CapacityProfile& capacity) {
   std::ostringstream report, plot, console;
-  const int status = LoadSettlementSection(input, profile, capacity, report, plot, console);
+  LoadTransferResult result;
+  const int status = LoadSettlementSection(input, profile, capacity, report, plot, console, result);
   return {status, splitLines(report.str()), splitLines(plot.str()), console.str()};
 }
 
 Written verificationSection(const ProjectInput& input, const Profile& profile, const CapacityProfile& capacity) {
   std::ostringstream report, plot, console;
-  const int status = VerificationCurveSection(input, profile, capacity, report, plot, console);
+  LoadTransferResult result;
+  const int status = VerificationCurveSection(input, profile, capacity, report, plot, console, result);
   return {status, splitLines(report.str()), splitLines(plot.str()), console.str()};
 }
 

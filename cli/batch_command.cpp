@@ -1,0 +1,128 @@
+// korva batch [--jobs N] [--summary FILE.csv] PROJECT.kv6d...
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+
+#include "commands.h"
+#include "csv_text.h"
+#include "driver/run.h"
+#include "model/method_names.h"
+#include "options.h"
+#include "output_file.h"
+#include "parallel.h"
+#include "project_files.h"
+#include "result_units.h"
+#include "run_messages.h"
+
+namespace korva::cli {
+namespace {
+
+RunResult runOne(const std::string& project) {
+  RunResult result;
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(project, ignored)) {
+    result.messages.push_back("Cannot open the project data file '" + project + "'.");
+    return result;
+  }
+  std::ostringstream console; // kept per run, printed whole
+  runAnalysis(filesBeside(project), systemClock, console, &result);
+  return result;
+}
+
+void appendRow(std::string& out, const std::string& project, const RunResult& r, const MethodResult* m) {
+  appendTextField(out, project);
+  out += r.status == kRunCompleted ? ",completed," : ",stopped,";
+  if (m) {
+    const CapacityRow& tip = m->rows.back();
+    out += methodName(m->code).code;
+    for (double v : {tip.depth, tip.skinFriction, tip.endBearing, tip.capacity}) {
+      out += ',';
+      appendNumber(out, v);
+    }
+    const ResultUnits u = resultUnits(r.unitSystem);
+    out += ',';
+    out += u.depth;
+    out += '/';
+    out += u.force;
+    out += ",\n";
+    return;
+  }
+  out += ",,,,,,";
+  appendTextField(out, r.status == kRunCompleted ? "no capacity method was selected" : firstMessage(r));
+  out += '\n';
+}
+
+std::string summaryCsv(const std::vector<std::string>& projects, const std::vector<RunResult>& results) {
+  std::string out = "project,status,method,tip_depth,skin_friction,end_bearing,capacity,units,message\n";
+  for (size_t i = 0; i < projects.size(); ++i) {
+    const RunResult& r = results[i];
+    if (r.status == kRunCompleted && !r.methods.empty())
+      for (const MethodResult& m : r.methods) appendRow(out, projects[i], r, &m);
+    else
+      appendRow(out, projects[i], r, nullptr);
+  }
+  return out;
+}
+
+} // namespace
+
+int batchCommand(const Args& args) {
+  int jobs = 0;
+  std::string summary;
+  std::vector<std::string> projects;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--jobs" || a == "--summary") {
+      if (i + 1 >= args.size()) return usageError("option '" + a + "' needs a value");
+      const std::string& value = args[++i];
+      if (a == "--summary") {
+        summary = value;
+      } else if (auto n = parseJobs(value)) {
+        jobs = *n;
+      } else {
+        return usageError("option '--jobs' needs a whole number from 1 to 1024, found '" + value + "'");
+      }
+    } else if (a.starts_with("--")) {
+      return usageError("unknown option '" + a + "'");
+    } else {
+      projects.push_back(a);
+    }
+  }
+  if (projects.empty()) return usageError("'batch' needs at least one project data file");
+
+  std::vector<RunResult> results(projects.size());
+  std::mutex output;
+  size_t done = 0;
+  const bool showProgress = isatty(STDERR_FILENO) != 0;
+  forEachInParallel(projects.size(), jobs, [&](size_t i) {
+    results[i] = runOne(projects[i]);
+    std::ostringstream text;
+    text << projects[i] << ": " << (results[i].status == kRunCompleted ? "completed" : "stopped") << '\n';
+    for (const std::string& m : results[i].messages) text << "  " << m << '\n';
+    const std::lock_guard lock(output);
+    ++done;
+    if (showProgress) std::cerr << "\r\033[K";
+    std::cerr << text.str();
+    if (showProgress) std::cerr << done << '/' << projects.size() << std::flush;
+  });
+  if (showProgress) std::cerr << '\n';
+
+  int stopped = 0;
+  for (const RunResult& r : results) stopped += r.status != kRunCompleted;
+  int status = stopped > 0 ? kRunStopped : kRunCompleted;
+  if (!summary.empty()) {
+    const std::string problem = writeWhole(summary, summaryCsv(projects, results));
+    if (!problem.empty()) {
+      std::cerr << "korva: " << problem << '\n';
+      status = kRunStopped;
+    }
+  }
+  (summary == "-" ? std::cerr : std::cout) << projects.size() << " projects, " << projects.size() - stopped << " completed, " << stopped
+            << " stopped.\n";
+  return status;
+}
+
+} // namespace korva::cli

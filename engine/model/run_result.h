@@ -1,0 +1,81 @@
+// What one run found, as data: the values the report prints, unrounded, in
+// the units its tables print them. The writers of the data formats read
+// this; the report and the plot data file are written as the run goes.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/limits.h"
+#include "model/unit_labels.h"
+
+namespace korva {
+
+// One printed row of a capacity table (ft, ksf, kip / m, kPa, kN).
+struct CapacityRow {
+  real depth = 0;
+  real unitSkinFriction = 0;
+  real skinFriction = 0; // factored, cumulative
+  real endBearing = 0;   // factored; the self weight in tension
+  real capacity = 0;     // skinFriction + endBearing
+  bool plugged = false;  // the tip resistance is controlled by the soil plug
+};
+
+struct MethodResult {
+  int code = 0; // method code 1..9
+  std::vector<CapacityRow> rows;
+};
+
+// A load-transfer curve: points of (movement, load).
+struct CurveResult {
+  real depth = 0; // ft / m from the pile top; 0 for the Q-w curve
+  std::vector<std::pair<real, real>> points;
+};
+
+struct ElementResult {
+  real depth = 0;    // of the element's midpoint from the pile top, ft / m
+  real load = 0;     // kip / kN
+  real movement = 0; // in / m
+};
+
+// The solution for one prescribed tip movement.
+struct TipMovementCase {
+  real tipMovement = 0;  // in / m
+  real tipLoad = 0;      // kip / kN
+  real headMovement = 0; // in / m
+  real headLoad = 0;     // kip / kN
+  std::vector<ElementResult> elements; // from the tip up
+};
+
+// One penetration row of the capacity profile that the load-transfer curves
+// are built from (ft, kip / m, kN): skin friction as handed over, end
+// bearing before its resistance factor.
+struct HandedRow {
+  real depth = 0;
+  real skinFriction = 0;
+  real endBearing = 0;
+};
+
+// Depths ft / m; t-z curves in (in, psi) / (m, kPa); the Q-w curve in
+// (in, kip) / (m, kN).
+struct LoadTransferResult {
+  int method = 0;             // the load-transfer method code
+  bool computed = false;      // the section was written
+  std::vector<HandedRow> profile; // the capacity profile handed to the curves, every penetration row
+  std::vector<CurveResult> tz;
+  CurveResult qw;
+  std::vector<TipMovementCase> cases;
+  std::vector<CurveResult> tzExtra; // at the user's verification depths
+};
+
+struct RunResult {
+  int unitSystem = 0; // 1 English, 2 SI; 0 before the project was read
+  UnitLabels labels;
+  int status = 1;                    // 0 completed, 1 stopped
+  std::vector<std::string> messages; // the console lines of the run, trimmed
+  std::vector<MethodResult> methods; // in the order the report prints them
+  LoadTransferResult loadTransfer;
+};
+
+} // namespace korva

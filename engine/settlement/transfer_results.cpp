@@ -1,0 +1,41 @@
+#include "settlement/transfer_results.h"
+
+namespace korva {
+
+std::vector<CurveResult> tzCurveResults(const std::vector<TzCurve>& curves, const WorkingUnits& units) {
+  std::vector<CurveResult> out;
+  out.reserve(curves.size());
+  for (const TzCurve& curve : curves) {
+    CurveResult& r = out.emplace_back();
+    r.depth = curve.depth / units.perInputLength();
+    for (int i = 0; i < kCurvePoints; ++i) r.points.emplace_back(curve.curve.x[i], curve.curve.y[i]);
+  }
+  return out;
+}
+
+CurveResult qwCurveResult(const TransferCurve& tipCurve, const WorkingUnits& units) {
+  CurveResult r;
+  for (int i = 0; i < kCurvePoints; ++i) r.points.emplace_back(tipCurve.x[i], tipCurve.y[i] / units.perInputForce());
+  return r;
+}
+
+std::vector<TipMovementCase> tipMovementCases(const SettlementResult& solution, const WorkingUnits& units) {
+  std::vector<TipMovementCase> cases;
+  const size_t perCase = solution.elements.size() / kTipMovementCount;
+  const real perForce = units.perInputForce();
+  for (size_t k = 0; k < kTipMovementCount; ++k) {
+    const LoadSettlementRow& row = solution.rows[k];
+    TipMovementCase& c = cases.emplace_back();
+    c.tipMovement = row.tipMovement;
+    c.tipLoad = row.tipLoad / perForce;
+    c.headMovement = row.topMovement;
+    c.headLoad = row.topLoad / perForce;
+    for (size_t e = k * perCase; e < (k + 1) * perCase; ++e) {
+      const ElementRecord& record = solution.elements[e];
+      c.elements.push_back({record.depth / units.perInputLength(), record.load / perForce, record.movement});
+    }
+  }
+  return cases;
+}
+
+} // namespace korva
