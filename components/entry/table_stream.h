@@ -76,6 +76,7 @@ class TStreamWriter {
   void Separate();
 
   std::string text_;
+  int indent_ = 0;
   bool atLineStart_ = true;
   bool afterListBegin_ = false;
 };
