@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "components/entry/evaluator.h"
@@ -377,7 +378,8 @@ void TTableColumn::FitTemplates(int count) { templates_.Resize(count); }
 
 void TTableColumn::AddRows(int at, int count) {
   TColumn::AddRows(at, count);
-  tables_.insert(tables_.begin() + at, count, nullptr);
+  std::vector<std::unique_ptr<TGridTable>> fresh(count);
+  tables_.insert(tables_.begin() + at, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
   for (int r = at; r < at + count; ++r) tables_[r] = CopyOfTemplate(r);
   Renumber(at + count);
 }
