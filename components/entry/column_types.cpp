@@ -154,7 +154,7 @@ void TIntColumn::SetCellText(int row, std::string_view text) {
   const bool editing = Table().Editor() != nullptr;
   if (editing && !IsWhole(value)) throw EAssignError("Entry must be an integer.");
   const long double rounded = RoundHalfEven(value);
-  if (!WithinInt32(rounded) || (editing && (value < minimum_ || value > maximum_)))
+  if (!WithinInt32(rounded) || (editing && (rounded < minimum_ || rounded > maximum_)))
     throw EAssignError(RangeMessage(minimum_, maximum_));
   SetInteger(row, static_cast<int>(rounded));
 }

@@ -31,11 +31,6 @@ void TStreamReader::SkipBlanks() {
   }
 }
 
-int TStreamReader::Line() {
-  SkipBlanks();
-  return line_;
-}
-
 TStreamReader::Token TStreamReader::Peek() {
   SkipBlanks();
   if (pos_ >= text_.size()) return Token::End;
@@ -115,7 +110,7 @@ std::string TStreamReader::ReadString() {
     // "+" joins the next piece, across lines.
     const size_t piecesEnd = pos_;
     const int lineEnd = line_;
-    if (Peek() == Token::Symbol && text_[pos_] == '+') {
+    if (NextIsSymbol('+')) {
       ++pos_;
       if (Peek() != Token::String) Fail("text expected");
       continue;
@@ -159,6 +154,8 @@ bool TStreamReader::EndOfList() {
 }
 
 bool TStreamReader::NextIsString() { return Peek() == Token::String; }
+
+bool TStreamReader::NextIsSymbol(char symbol) { return Peek() == Token::Symbol && text_[pos_] == symbol; }
 
 bool TStreamReader::AtEnd() { return Peek() == Token::End; }
 
@@ -311,10 +308,10 @@ std::vector<std::unique_ptr<TGridTable>> ReadTables(std::string_view text, TTabl
   std::vector<std::unique_ptr<TGridTable>> tables;
   try {
     while (!reader.AtEnd()) {
-      if (reader.Peek() != TStreamReader::Token::Ident || reader.ReadIdent() != "object") reader.Fail("object expected");
+      if (reader.ReadIdent() != "object") reader.Fail("object expected");
       std::string name = reader.ReadIdent();
       std::string className = name;
-      if (reader.Peek() == TStreamReader::Token::Symbol && text[reader.pos_] == ':') {
+      if (reader.NextIsSymbol(':')) {
         reader.Expect(':');
         className = reader.ReadIdent();
       } else {
@@ -332,7 +329,7 @@ std::vector<std::unique_ptr<TGridTable>> ReadTables(std::string_view text, TTabl
       table.SetLoading(false);
     }
   } catch (const std::exception& failure) {
-    throw EReadError("Line " + std::to_string(reader.line_) + ": " + failure.what());
+    throw EReadError("Line " + std::to_string(reader.Line()) + ": " + failure.what());
   }
   return tables;
 }
