@@ -37,12 +37,15 @@ TWordReader TWordReader::fromFile(const std::filesystem::path& path) {
   if (!in || std::filesystem::is_directory(path, directory))
     throw EInOutError("Cannot open " + path.string() + ": " +
                       std::generic_category().message(in ? EISDIR : errno) + ".");
-  std::string text;
+  const std::string tooLarge = path.string() + " is larger than 64 MB and is not read.";
+  std::error_code noSize;
+  if (std::uintmax_t size = std::filesystem::file_size(path, noSize); !noSize && size > kMaxFileBytes)
+    throw EInOutError(tooLarge);
+  std::string text; // read in pieces, as a device or pipe has no size
   char buffer[1 << 16];
   while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
     text.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxFileBytes)
-      throw EInOutError(path.string() + " is larger than 64 MB and is not read.");
+    if (text.size() > kMaxFileBytes) throw EInOutError(tooLarge);
   }
   if (in.bad()) throw EInOutError("Cannot read " + path.string() + ".");
   return TWordReader(std::move(text));

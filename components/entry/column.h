@@ -36,6 +36,9 @@ class TColumn {
   TGridTable& Table() const { return *table_; }
 
   int RowCount() const { return rowCount_; }
+  // Raises the column's message when it cannot take rows in its table; the
+  // table asks every column before it adds rows to any.
+  virtual void CheckAddRows() const {}
   // Inserts count rows before position at (at == RowCount() appends).
   virtual void AddRows(int at, int count);
   virtual void DeleteRow(int index);

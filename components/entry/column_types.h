@@ -84,6 +84,8 @@ class TFloatColumn : public TColumn {
   long double Default() const { return default_; }
   bool TopDepth() const { return topDepth_; }
 
+  // A top-depth column must be followed by a float column.
+  void CheckAddRows() const override;
   void AddRows(int at, int count) override;
   void DeleteRow(int index) override;
   std::vector<std::string> HeaderList() const override;

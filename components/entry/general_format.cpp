@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <string_view>
 
 namespace korva {
@@ -9,6 +10,7 @@ namespace korva {
 std::string FormatGeneral(long double value, int significantDigits) {
   // Exponent notation below this, as in fixed notation the digits would run out.
   constexpr int kSmallestFixedExponent = -5;
+  if (!std::isfinite(value)) throw std::domain_error("a value that is not a finite number cannot be written");
   if (value == 0) return "0";
   // The digits and the decimal exponent after rounding, from "d.dddde+xx".
   char buffer[64];

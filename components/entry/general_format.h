@@ -9,7 +9,8 @@
 namespace korva {
 
 // Fixed notation while the integer part fits in the digits and the value is
-// at least 0.00001, else exponent notation. The value must be finite.
+// at least 0.00001, else exponent notation. A value that is not finite
+// throws std::domain_error: nothing non-finite is written.
 std::string FormatGeneral(long double value, int significantDigits = 18);
 
 } // namespace korva

@@ -37,6 +37,8 @@ class TGridTable {
   const std::string& Comments() const { return comments_; }
   void SetComments(std::string comments) { comments_ = std::move(comments); }
   int Identifier() const { return identifier_; }
+  // A table that held identifier takes this table's old one; negative values
+  // are ignored.
   void SetIdentifier(int identifier);
   int MinRows() const { return minRows_; }
   // A value ≤ 0 raises "Value must be greater than 0" (while the table is
@@ -58,6 +60,9 @@ class TGridTable {
   void SetNumber(int number) { number_ = number; }
   const TGridTable* Parent() const { return parent_; }
   std::string NumberChain() const;
+  // The identifier of the template a sub-table was copied from, −1 for none.
+  int TemplateIdentifier() const { return templateIdentifier_; }
+  void SetTemplateIdentifier(int identifier) { templateIdentifier_ = identifier; }
 
   // Columns.
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
@@ -124,6 +129,7 @@ class TGridTable {
   std::string topLeft_;
   bool hardwiredButton_ = false;
   int number_ = 0;
+  int templateIdentifier_ = -1;
   int rowCount_ = 0;
   int unitSystem_ = 1;
   bool modified_ = false;
@@ -131,6 +137,7 @@ class TGridTable {
   std::vector<std::unique_ptr<TColumn>> columns_;
   std::function<void()> changeHook_;
   TTableEditor* editor_ = nullptr;
+  friend class TTableRegistry;  // keeps identifiers unique
 };
 
 } // namespace korva

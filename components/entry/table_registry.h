@@ -32,7 +32,7 @@ class TTableRegistry {
   int Enter(TGridTable& table);
   void Remove(const TGridTable& table);
   // Gives table the identifier v; a table that held v takes table's old one.
-  // Negative values are ignored.
+  // Negative values are ignored. (TGridTable::SetIdentifier comes here.)
   void ChangeIdentifier(TGridTable& table, int v);
 
   int Count() const { return static_cast<int>(tables_.size()); }
@@ -65,7 +65,7 @@ class TGridTableList {
   // The table of entry index, or null (a missing or negative identifier, a
   // position outside the registry).
   TGridTable* Table(int index) const;
-  // The identifier the entry stands for, −1 when it gives no table.
+  // The identifier of the entry's table, −1 when it gives none.
   int Identifier(int index) const;
 
  private:

@@ -40,10 +40,12 @@ class TStreamReader {
   // True (and the list end consumed) when the next token closes a list.
   bool EndOfList();
   bool NextIsString();
+  bool NextIsSymbol(char symbol);
+  void Expect(char symbol);
   bool AtEnd();
-  // Line of the next token, from 1.
-  int Line();
-  // Raises EReadError with the line of the next token.
+  // The line reading has reached, from 1.
+  int Line() const { return line_; }
+  // Raises EReadError with message.
   [[noreturn]] void Fail(const std::string& message);
 
  private:
@@ -51,12 +53,10 @@ class TStreamReader {
   Token Peek();
   void SkipBlanks();
   std::string_view TakeNumber();
-  void Expect(char symbol);
 
   std::string_view text_;
   size_t pos_ = 0;
   int line_ = 1;
-  friend std::vector<std::unique_ptr<TGridTable>> ReadTables(std::string_view, TTableRegistry&);
 };
 
 class TStreamWriter {
@@ -76,6 +76,7 @@ class TStreamWriter {
   void Separate();
 
   std::string text_;
+  int indent_ = 0;
   bool atLineStart_ = true;
   bool afterListBegin_ = false;
 };
@@ -87,7 +88,7 @@ void ReadColumns(TGridTable& table, TStreamReader& reader);
 void WriteColumns(const TGridTable& table, TStreamWriter& writer, int indent);
 
 // Every table of a text of "object Name: TGridTable ... end" blocks, each
-// entered in registry; raises EReadError with the line where the text fails.
+// entered in registry; raises EReadError with "Line N: " and the failure.
 std::vector<std::unique_ptr<TGridTable>> ReadTables(std::string_view text, TTableRegistry& registry);
 std::string WriteTables(const std::vector<const TGridTable*>& tables);
 

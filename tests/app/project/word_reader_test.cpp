@@ -197,5 +197,32 @@ TEST(WordReader, DecimalPointWhateverTheLocale) {
   EXPECT_EQ(message, "Error on Line 1 Item 2\nA floating point number was expected but not found.");
 }
 
+TEST(WordReader, LargeInputGivesThePlace) {
+  // One 10 MB line of numbers with a letter at the end.
+  std::string line;
+  for (int i = 0; i < 5'000'000; ++i) line += "7 ";
+  TWordReader reader = TWordReader::fromText("1\n" + line + "x\n");
+  reader.ReadInteger();
+  long double sum = 0;
+  std::string message = messageOf([&] {
+    for (;;) sum += reader.ReadReal();
+  });
+  EXPECT_EQ(sum, 35'000'000);
+  EXPECT_EQ(message, "Error on Line 2 Item 5000001\nA floating point number was expected but not found.");
+
+  // 10 MB of bytes that are no numbers, on lines of every length.
+  std::string noise(10'000'000, '\0');
+  unsigned state = 12345;
+  for (char& c : noise) {
+    state = state * 1103515245u + 12345u;
+    c = static_cast<char>(state >> 16);
+  }
+  TWordReader noisy = TWordReader::fromText(noise);
+  EXPECT_NE(messageOf([&] {
+              for (;;) noisy.ReadReal();
+            }).find("A floating point number was expected"),
+            std::string::npos);
+}
+
 } // namespace
 } // namespace korva

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace korva {
@@ -39,6 +41,14 @@ TEST(GeneralFormat, ShorterOfFixedAndExponentNotation) {
       {9999999999.5L, 10, "1E10"},
   };
   for (const FormatCase& c : cases) EXPECT_EQ(FormatGeneral(c.value, c.digits), c.text) << c.text;
+}
+
+TEST(GeneralFormat, NothingNonFiniteIsWritten) {
+  for (long double value : {std::numeric_limits<long double>::infinity(), -std::numeric_limits<long double>::infinity(),
+                            std::numeric_limits<long double>::quiet_NaN()})
+    EXPECT_THROW(FormatGeneral(value), std::domain_error);
+  EXPECT_EQ(FormatGeneral(std::numeric_limits<long double>::max()), "1.18973149535723177E4932");
+  EXPECT_EQ(FormatGeneral(std::numeric_limits<long double>::denorm_min()), "3.6451995318824746E-4951");
 }
 
 TEST(GeneralFormat, DecimalPointWhateverTheLocale) {
