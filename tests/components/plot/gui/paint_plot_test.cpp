@@ -122,6 +122,36 @@ TEST(PaintPlot, ACurveOfOnePointShowsItsFirstMarker) {
   EXPECT_FALSE(near(image, cornerOf(1).x, cornerOf(1).y, Blue, 0));
 }
 
+TEST(PaintPlot, APrinterPaintsOnlyItsRegionWithTheLegendBox) {
+  TGraphPlot plot;
+  fillPlot(plot);
+  const RenderFrame page{RenderTarget::Printer, {50, 60, 750, 560}, 96, 96};
+  const AxisRanges ranges{{0, 140}, {0, 40}};
+  PlotLayout layout;
+  QImage image(800, 600, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  {
+    QPainter painter(&image);
+    layout = PaintPlot(painter, plot, page, ranges);
+  }
+  EXPECT_EQ(layout.area, (PixelRect{91, 101, 750, 560}));
+  const PlotMapping map(layout.area, ranges, true);
+  const PixelPoint p = map.map(plot.Curve(1).Points[2]);
+  EXPECT_EQ(image.pixelColor(p.x, p.y), Blue);
+  // The margins stay as they were; the region is painted over.
+  EXPECT_EQ(image.pixelColor(49, 300), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(400, 59), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(50, 60), White);
+  // The legend box lists the one active curve in its blue, at the area's bottom right.
+  int legendBlue = 0;
+  for (int y = layout.area.bottom - 40; y < layout.area.bottom; ++y)
+    for (int x = layout.area.right - 120; x < layout.area.right; ++x) {
+      const QColor c = image.pixelColor(x, y); // blue text, smoothed into white
+      legendBlue += c.blue() == 255 && c.red() == c.green() && c.red() < 160;
+    }
+  EXPECT_GT(legendBlue, 20);
+}
+
 TEST(PaintPlot, LineWidthGrowsWithTheFactorAndTheResolution) {
   TGraphPlot plot;
   plot.Markers = 0;
@@ -216,6 +246,32 @@ TEST(PlotPicture, SvgPolylinesAreTheCurvesAtTheirMappedPoints) {
     EXPECT_EQ(found[static_cast<size_t>(c - 1)].first, c == 1 ? "#0000ff" : "#ff0000");
     EXPECT_EQ(found[static_cast<size_t>(c - 1)].second, expected.join(' ')) << c;
   }
+}
+
+TEST(PlotPicture, SvgLeavesOutWhatFallsOutsideAndTilesFillsAsImages) {
+  TGraphPlot plot;
+  fillPlot(plot);
+  plot.ShowLayers = true;
+  plot.SetLayerCount(2);
+  plot.Layer(0).Points = {{7, 10}};
+  plot.Layer(1).Points = {{1, 40}};
+  const AxisRanges zoom{{20, 90}, {5, 25}};
+  QTemporaryDir dir;
+  const QString path = dir.filePath("zoom.svg");
+  ASSERT_EQ(SavePlotPicture(plot, zoom, path, {}), "");
+  const QString svg = readAll(path);
+  const PlotLayout layout = MakeLayout(plot, {RenderTarget::Picture, {0, 0, 864, 576}, 96, 96});
+  const QRegularExpression polyline("<polyline [^>]*points=\"([^\"]*)\"");
+  int pieces = 0;
+  for (auto it = polyline.globalMatch(svg); it.hasNext(); ++pieces)
+    for (const QString& xy : it.next().captured(1).split(' ', Qt::SkipEmptyParts)) {
+      const double x = xy.section(',', 0, 0).toDouble(), y = xy.section(',', 1, 1).toDouble();
+      EXPECT_TRUE(x >= layout.area.left && x <= layout.area.right && y >= layout.area.top && y <= layout.area.bottom)
+          << xy.toStdString();
+    }
+  EXPECT_GE(pieces, 1);
+  EXPECT_TRUE(svg.contains("<image"));
+  EXPECT_FALSE(svg.contains("<pattern"));
 }
 
 TEST(PlotPicture, PngAndPdfOfTheRequestedSize) {
