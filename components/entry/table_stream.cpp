@@ -153,8 +153,6 @@ bool TStreamReader::EndOfList() {
   return true;
 }
 
-bool TStreamReader::NextIsString() { return Peek() == Token::String; }
-
 bool TStreamReader::NextIsSymbol(char symbol) { return Peek() == Token::Symbol && text_[pos_] == symbol; }
 
 bool TStreamReader::AtEnd() { return Peek() == Token::End; }

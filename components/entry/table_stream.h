@@ -39,7 +39,6 @@ class TStreamReader {
   void ReadListBegin();
   // True (and the list end consumed) when the next token closes a list.
   bool EndOfList();
-  bool NextIsString();
   bool NextIsSymbol(char symbol);
   void Expect(char symbol);
   bool AtEnd();
