@@ -100,7 +100,7 @@ class Painter {
       curves();
       if (frame_.target != RenderTarget::Screen) legendBox();
       if (plot_.ShowLayers) layerStrip();
-      frame();
+      plotFrame();
     }
     p_.restore();
     return layout_;
@@ -313,7 +313,7 @@ class Painter {
       }
   }
 
-  void frame() {
+  void plotFrame() {
     const PixelRect& a = layout_.area;
     p_.setPen(QPen(Qt::black, 1));
     p_.setBrush(Qt::NoBrush);
