@@ -1,0 +1,32 @@
+// The cone data file (.cpt) beside the project: the project's cone points for
+// the analysis. It carries cone resistance Qc, in lb/ft2 for an English
+// project (as the analysis reads it) and kPa for an SI one; the project
+// holds Qc in ksf or kPa.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/project/project_tables.h"
+
+namespace korva {
+
+class TWordReader;
+
+inline constexpr int kMaxConePoints = 1000; // what the analysis holds
+
+struct TConeFile {
+  int unitCode = 0; // as written: 1 English, 2 SI
+  std::vector<ConePoint> points;
+};
+
+// The whole file, lines ended by CR LF; depths and values with three
+// significant digits.
+std::string ConeFileText(int unitSystem, const std::vector<ConePoint>& points);
+
+// Reads a cone data file whose values follow the project's unit system;
+// raises the word reader's input/output error when it does not read or has
+// more points than the analysis holds.
+TConeFile ReadConeFile(TWordReader& reader, int unitSystem);
+
+} // namespace korva

@@ -1,0 +1,70 @@
+// Reading of the plot data file (.kv6p) that the analysis writes: its header
+// and the capacity curves, one per method in the order the analysis writes
+// them. The graphs read the rest of the file through this reader too.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/project/resistance_profile.h"
+
+namespace korva {
+
+class TWordReader;
+
+// Method codes: 1 FHWA, 2 USACE, 3 Revised Lambda, 4 API RP 2A,
+// 5 user-specified (general method), 6 NGI, 7 ICP/MTD, 8 Fugro, 9 UWA.
+inline constexpr int kGeneralMethodCode = 5;
+inline constexpr int kMaxPlotPoints = 501; // penetration rows of an analysis
+inline constexpr int kMaxPlotCurves = 9;
+
+struct TPlotHeader {
+  int curveCount = 0;         // nc
+  int pointCount = 0;         // np, points per capacity curve
+  int unitSystem = 0;         // 1 English, 2 SI
+  int loadTransferMethod = 0; // method code
+};
+
+// One point of a capacity curve, in the report's units (ft/m, kips/kN, ksf/kPa).
+struct TCapacityPoint {
+  long double depth = 0;
+  long double skinFriction = 0;     // accumulated
+  long double tipResistance = 0;    // self weight under tension
+  long double totalCapacity = 0;
+  long double unitSkinFriction = 0;
+};
+using TCapacityCurve = std::vector<TCapacityPoint>;
+
+struct TPlotData {
+  TPlotHeader header;
+  std::vector<TCapacityCurve> capacityCurves; // header.curveCount curves of header.pointCount points
+};
+
+// Reads the header and the capacity curves; the word reader's input/output
+// error reports a file that ends early or holds something else, and so does
+// a curve or point count beyond what an analysis writes.
+TPlotData ReadPlotData(TWordReader& reader);
+
+// Selection flags indexed by method code (index 0 unused), as the project holds them.
+using TMethodFlags = std::array<int, 10>;
+
+// The methods whose capacity curves an analysis writes, in the file's order:
+// the general method, FHWA, USACE, Lambda, API, then the offshore methods
+// when the offshore switch is 1.
+std::vector<int> CapacityCurveMethods(const TMethodFlags& flags, int offshoreSwitch);
+
+// The curve name of a method in the result graphs ("User Spec.", "FHWA", ...).
+std::string MethodCurveName(int methodCode);
+
+// The methods of the curves that `plot` holds: the selected methods when the
+// counts agree, or the selected methods without the general method when the
+// file has one curve fewer (the analysis writes no general-method curve
+// without user unit values). Empty when the file does not fit the selection.
+std::vector<int> CurveMethods(const TPlotData& plot, const TMethodFlags& flags, int offshoreSwitch);
+
+// The load-transfer method's curve as a resistance profile; empty when the
+// curves do not fit the selection or that method has no curve.
+TResistanceProfile ResistanceProfileOf(const TPlotData& plot, const TMethodFlags& flags, int offshoreSwitch);
+
+} // namespace korva

@@ -1,0 +1,148 @@
+#include "app/project/program_data.h"
+
+#include <filesystem>
+
+#include "app/project/cone_file.h"
+#include "app/project/driveability_file.h"
+#include "app/project/file_set_writer.h"
+#include "app/project/project_file_reader.h"
+#include "app/project/project_file_writer.h"
+#include "app/project/project_tables.h"
+#include "app/project/word_reader.h"
+#include "components/entry/evaluator.h"
+#include "components/entry/units.h"
+
+namespace korva {
+namespace {
+
+std::string WithType(const std::string& fileName, const char* type) {
+  return std::filesystem::path(fileName).replace_extension(type).string();
+}
+
+// Where a reading error stands, from the word reader's message
+// "Error on Line N Item M" (0 when it names no place).
+void PlaceOf(const std::string& message, int& line, int& item) {
+  line = item = 0;
+  const std::string lineKey = "Error on Line ", itemKey = " Item ";
+  if (message.rfind(lineKey, 0) != 0) return;
+  size_t at = lineKey.size();
+  size_t itemAt = message.find(itemKey, at);
+  if (itemAt == std::string::npos) return;
+  line = std::stoi(message.substr(at, itemAt - at));
+  item = std::stoi(message.substr(itemAt + itemKey.size()));
+}
+
+} // namespace
+
+TProgramData::TProgramData(ProjectTables& tables) : tables_(tables) {
+  tables_.Empty();
+  tables_.SetUnitSystem(1);
+  tables_.FillToMinimum();
+  tables_.VisibleOffshoreColumns(OffshoreMethods, TzMethod);
+}
+
+TLoadReport TProgramData::Load(const std::string& fileName, bool currentLayout) {
+  TLoadReport report;
+  FileName = fileName;
+  tables_.Empty();
+  try {
+    TWordReader reader = TWordReader::fromFile(fileName);
+    ReadProjectRecords(reader, *this, currentLayout);
+  } catch (const EInOutError& e) {
+    report.readError = true;
+    report.messages.push_back(e.what());
+    PlaceOf(e.what(), report.errorLine, report.errorItem);
+  }
+  const std::string cone = WithType(fileName, ".cpt");
+  if (std::filesystem::exists(cone)) {
+    try {
+      TWordReader reader = TWordReader::fromFile(cone);
+      tables_.ConePoints() = ReadConeFile(reader, UnitSystem).points;
+    } catch (const EInOutError& e) {
+      report.coneError = true;
+      report.messages.push_back("The cone data file " + cone + " does not read:\n" + e.what());
+    }
+  }
+  tables_.FillToMinimum();
+  tables_.VisibleOffshoreColumns(OffshoreMethods, TzMethod);
+  return report;
+}
+
+TSaveReport TProgramData::Save() {
+  TFileSetWriter writer;
+  return Save(writer);
+}
+
+TSaveReport TProgramData::Save(TFileSetWriter& writer) {
+  if (PrintIncrement == 0) PrintIncrement = 1;
+  if (Circular) TipArea = 0;
+  if (Increment == 0) Increment = 1;
+  if (!KeepsUserUnitValues(*this)) {
+    for (int layer = 0; layer < tables_.LayerCount(); ++layer) {
+      TGridTable& properties = tables_.LayerProperties(layer);
+      for (int row = 0; row < properties.RowCount(); ++row) {
+        properties.Cell(sand_column::kUserSkinFriction, row).SetFloat(0);
+        properties.Cell(sand_column::kUserEndBearing, row).SetFloat(0);
+      }
+    }
+  }
+  const std::string project = ProjectFileText(*this);
+  GwiFileName = WithType(FileName, ".gwi");
+  const std::string driveability = DriveabilityFileText(DriveabilityPile(), ResistanceProfile);
+  CptFileName = WithType(FileName, ".cpt");
+  const std::string cone = ConeFileText(UnitSystem, tables_.ConePoints());
+  TSaveReport report;
+  report.message = writer.Write({{FileName, project}, {GwiFileName, driveability}, {CptFileName, cone}});
+  report.saved = report.message.empty();
+  return report;
+}
+
+TDriveabilityPile TProgramData::DriveabilityPile() {
+  if (Circular) Perimeter = 3.1416L * OutsideDiameter;
+  GwiPerimeter = Perimeter / (UnitSystem == 1 ? 12 : 1000);
+  return {Title, UnitSystem, PileType, DriveabilityArea(), ElasticModulus, GwiPerimeter};
+}
+
+// The area the analysis's axial stiffness takes at the pile head: for a
+// noncircular pile the first row of the area table (option 2), else the
+// constant area, else the tip area; the diameters give 0 or stale values there.
+long double TProgramData::DriveabilityArea() const {
+  const bool english = UnitSystem == 1;
+  const long double squareCentimetresPerSquareMetre = 10000;
+  auto inFileUnits = [&](long double area) { return english ? area : area * squareCentimetresPerSquareMetre; };
+  if (!Circular) {
+    const TGridTable& areas = tables_.Sectionaldata();
+    if (AreaOption == 2 && areas.RowCount() >= 2) return inFileUnits(areas.Cell(1, 0).AsFloat());
+    if (SectionArea > 0) return inFileUnits(SectionArea);
+    if (TipArea > 0) return inFileUnits(TipArea);
+  }
+  return CircularDriveabilityArea(UnitSystem, OutsideDiameter, InsideDiameter);
+}
+
+void TProgramData::SetUnitSystem(int type) {
+  type = type > 2 ? 2 : (type <= 0 ? 1 : type);
+  if (type == UnitSystem) return;
+  const int from = UnitSystem;
+  auto convert = [&](long double& value, const char* dimension) { value *= ConversionFactor(from, type, dimension); };
+  for (long double* diameter : {&Perimeter, &OutsideDiameter, &InsideDiameter, &EndSectionDiameter}) convert(*diameter, "L1");
+  for (long double* length : {&PileLength, &EndSectionLength, &StickUp, &ZeroFrictionLength, &Increment, &CriticalDepth,
+                              &GwiPerimeter})
+    convert(*length, "L2");
+  convert(TipArea, "L^2");
+  convert(SectionArea, "L^2");
+  convert(ElasticModulus, "F/L^2");
+  for (TResistancePoint& point : ResistanceProfile) {
+    convert(point.depth, "L2");
+    convert(point.unitSkinFriction, "F1/L2^2");
+    convert(point.tipResistance, "F1");
+  }
+  UnitSystem = type;
+  tables_.SetUnitSystem(type);
+}
+
+void TProgramData::TakePlotData(const TPlotData& plot) {
+  if (Perimeter < 0.000001L) Perimeter = OutsideDiameter * 3.1416L;
+  ResistanceProfile = ResistanceProfileOf(plot, MethodFlags, OffshoreMethods);
+}
+
+} // namespace korva
