@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "door.h"
 #include "driver/run.h"
 
 namespace korva::cli {
@@ -15,6 +16,10 @@ const char* const kUsage =
     "                   [--phi-shift LIST] [--jobs N] --out FILE.csv\n"
     "       korva springs PROJECT.kv6d [--format csv|opensees] --out FILE\n"
     "       korva eval EXPRESSION the value of an expression, as a numeric field takes it\n"
+    "       korva check IN\n"
+    "       korva convert --units si|english IN OUT.kv6d\n"
+    "       korva save IN OUT.kv6d\n"
+    "       korva gwi IN OUT.gwi\n"
     "       korva                 run the analysis named by names.dat in this folder\n"
     "       korva --help | --version\n"
     "\n"
@@ -22,7 +27,12 @@ const char* const kUsage =
     "project unless named; the cone data file (.cpt) beside it is read when present.\n"
     "--json writes the results as one JSON document ('-': standard output), --csv\n"
     "one CSV file per table into DIR. A LIST is a,b,c or from:to:step.\n"
-    "Exit status: 0 the run completed, 1 a run stopped (eval: no value), 2 usage error.\n";
+    "check lists the problems of a project (.kv6d, or the older .kvd), one per line;\n"
+    "convert and save write the project, its driveability file (.gwi) and its cone\n"
+    "data file (.cpt) as the window program saves them; gwi writes the driveability\n"
+    "file alone. They read the cone and plot data files beside IN.\n"
+    "Exit status: 0 the run completed, 1 a run stopped (eval: no value; check:\n"
+    "problems found; convert, save, gwi: failed), 2 usage error.\n";
 
 int usageError(const std::string& why) {
   std::cerr << "korva: " << why << "\n\n" << kUsage;
@@ -48,5 +58,6 @@ int main(int argc, char** argv) {
   if (command == "run") return runCommand(rest);
   if (command == "batch") return batchCommand(rest);
   if (command == "eval") return evalCommand(rest);
+  if (korva::IsDoorCommand(command)) return korva::RunDoorCommand(args, std::cout, std::cerr);
   return usageError("unknown command '" + command + "'");
 }

@@ -1,6 +1,7 @@
 #include "app/project/cone_file.h"
 
 #include "app/project/exponent_format.h"
+#include "app/project/read_place.h"
 #include "app/project/word_reader.h"
 
 namespace korva {
@@ -23,10 +24,7 @@ std::string ConeFileText(int unitSystem, const std::vector<ConePoint>& points) {
 TConeFile ReadConeFile(TWordReader& reader, int unitSystem) {
   TConeFile cone;
   cone.unitCode = reader.ReadInteger();
-  const int count = reader.ReadInteger();
-  if (count < 0 || count > kMaxConePoints)
-    throw EInOutError(reader.Place() + "The number of cone points must lie between 0 and " +
-                      std::to_string(kMaxConePoints) + ".");
+  const int count = ReadCount(reader, kMaxConePoints, "number of cone points");
   cone.points.resize(static_cast<size_t>(count));
   for (ConePoint& p : cone.points) {
     p.depth = reader.ReadReal();

@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "app/project/project_tables.h"
+#include "common/limits.h"
 
 namespace korva {
 
 class TWordReader;
-
-inline constexpr int kMaxConePoints = 1000; // what the analysis holds
 
 struct TConeFile {
   int unitCode = 0; // as written: 1 English, 2 SI

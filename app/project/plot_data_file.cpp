@@ -2,25 +2,15 @@
 
 #include <algorithm>
 
+#include "app/project/read_place.h"
 #include "app/project/word_reader.h"
 
 namespace korva {
-namespace {
-
-int ReadCount(TWordReader& reader, int most, const std::string& what) {
-  const int n = reader.ReadInteger();
-  if (n < 0 || n > most)
-    throw EInOutError(reader.Place() + "The " + what + " must lie between 0 and " + std::to_string(most) + ".");
-  return n;
-}
-
-} // namespace
-
 TPlotData ReadPlotData(TWordReader& reader) {
   TPlotData plot;
   TPlotHeader& h = plot.header;
-  h.curveCount = ReadCount(reader, kMaxPlotCurves, "number of capacity curves");
-  h.pointCount = ReadCount(reader, kMaxPlotPoints, "number of points per curve");
+  h.curveCount = ReadCount(reader, kMethodFlags, "number of capacity curves");
+  h.pointCount = ReadCount(reader, kMaxRows, "number of points per curve");
   h.unitSystem = reader.ReadInteger();
   h.loadTransferMethod = reader.ReadInteger();
   plot.capacityCurves.assign(static_cast<size_t>(h.curveCount), TCapacityCurve(static_cast<size_t>(h.pointCount)));

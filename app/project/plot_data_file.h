@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/project/resistance_profile.h"
+#include "common/limits.h"
 
 namespace korva {
 
@@ -16,8 +17,6 @@ class TWordReader;
 // Method codes: 1 FHWA, 2 USACE, 3 Revised Lambda, 4 API RP 2A,
 // 5 user-specified (general method), 6 NGI, 7 ICP/MTD, 8 Fugro, 9 UWA.
 inline constexpr int kGeneralMethodCode = 5;
-inline constexpr int kMaxPlotPoints = 501; // penetration rows of an analysis
-inline constexpr int kMaxPlotCurves = 9;
 
 struct TPlotHeader {
   int curveCount = 0;         // nc

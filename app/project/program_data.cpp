@@ -8,6 +8,7 @@
 #include "app/project/project_file_reader.h"
 #include "app/project/project_file_writer.h"
 #include "app/project/project_tables.h"
+#include "app/project/read_place.h"
 #include "app/project/word_reader.h"
 #include "components/entry/evaluator.h"
 #include "components/entry/units.h"
@@ -17,19 +18,6 @@ namespace {
 
 std::string WithType(const std::string& fileName, const char* type) {
   return std::filesystem::path(fileName).replace_extension(type).string();
-}
-
-// Where a reading error stands, from the word reader's message
-// "Error on Line N Item M" (0 when it names no place).
-void PlaceOf(const std::string& message, int& line, int& item) {
-  line = item = 0;
-  const std::string lineKey = "Error on Line ", itemKey = " Item ";
-  if (message.rfind(lineKey, 0) != 0) return;
-  size_t at = lineKey.size();
-  size_t itemAt = message.find(itemKey, at);
-  if (itemAt == std::string::npos) return;
-  line = std::stoi(message.substr(at, itemAt - at));
-  item = std::stoi(message.substr(itemAt + itemKey.size()));
 }
 
 } // namespace
@@ -51,7 +39,9 @@ TLoadReport TProgramData::Load(const std::string& fileName, bool currentLayout) 
   } catch (const EInOutError& e) {
     report.readError = true;
     report.messages.push_back(e.what());
-    PlaceOf(e.what(), report.errorLine, report.errorItem);
+    const TReadPlace place = SplitReadMessage(e.what());
+    report.errorLine = place.line;
+    report.errorItem = place.item;
   }
   const std::string cone = WithType(fileName, ".cpt");
   if (std::filesystem::exists(cone)) {
@@ -88,7 +78,7 @@ TSaveReport TProgramData::Save(TFileSetWriter& writer) {
   }
   const std::string project = ProjectFileText(*this);
   GwiFileName = WithType(FileName, ".gwi");
-  const std::string driveability = DriveabilityFileText(DriveabilityPile(), ResistanceProfile);
+  const std::string driveability = DriveabilityFileText(PrepareDriveabilityPile(), ResistanceProfile);
   CptFileName = WithType(FileName, ".cpt");
   const std::string cone = ConeFileText(UnitSystem, tables_.ConePoints());
   TSaveReport report;
@@ -97,7 +87,7 @@ TSaveReport TProgramData::Save(TFileSetWriter& writer) {
   return report;
 }
 
-TDriveabilityPile TProgramData::DriveabilityPile() {
+TDriveabilityPile TProgramData::PrepareDriveabilityPile() {
   if (Circular) Perimeter = 3.1416L * OutsideDiameter;
   GwiPerimeter = Perimeter / (UnitSystem == 1 ? 12 : 1000);
   return {Title, UnitSystem, PileType, DriveabilityArea(), ElasticModulus, GwiPerimeter};

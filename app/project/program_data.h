@@ -56,6 +56,9 @@ class TProgramData {
 
   // The pile's area in the driveability file: in2 (English) or cm2 (SI).
   long double DriveabilityArea() const;
+  // The pile as the driveability file takes it; gives a circular pile its
+  // perimeter and works out GwiPerimeter, as every save does.
+  TDriveabilityPile PrepareDriveabilityPile();
 
   ProjectTables& Tables() const { return tables_; }
   int ProfilePointCount() const { return static_cast<int>(ResistanceProfile.size()); }
@@ -105,9 +108,6 @@ class TProgramData {
   long double CptStressFactor = 1;
 
  private:
-  // Gives a circular pile its perimeter and works out GwiPerimeter.
-  TDriveabilityPile DriveabilityPile();
-
   ProjectTables& tables_;
 };
 

@@ -5,22 +5,12 @@
 
 #include "app/project/program_data.h"
 #include "app/project/project_tables.h"
+#include "app/project/read_place.h"
 #include "app/project/word_reader.h"
+#include "common/limits.h"
 
 namespace korva {
 namespace {
-
-constexpr int kMaxSoilRows = 80;     // two per layer
-constexpr int kMaxTzDepths = 100;    // what the analysis holds
-constexpr int kMaxSectionRows = 100;
-
-// A count read from the file, refused before anything is allocated for it.
-int ReadCount(TWordReader& reader, int most, const std::string& what) {
-  const int n = reader.ReadInteger();
-  if (n < 0 || n > most)
-    throw EInOutError(reader.Place() + "The " + what + " must lie between 0 and " + std::to_string(most) + ".");
-  return n;
-}
 
 // Reads past a placeholder written as "0.0"; it must still be a number.
 void SkipPlaceholder(TWordReader& reader) { reader.ReadReal(); }
@@ -62,9 +52,9 @@ class TProjectFileReader {
     p_.PrintIncrement = r_.ReadInteger();
     const int rows = r_.ReadInteger();
     // Two rows per layer: an odd count would misalign every later record.
-    if (rows < 0 || rows > kMaxSoilRows || rows % 2 != 0)
-      throw EInOutError(r_.Place() + "The number of soil rows must be even and lie between 0 and " +
-                        std::to_string(kMaxSoilRows) + ".");
+    if (rows < 0 || rows > kMaxSoilPoints || rows % 2 != 0)
+      throw EInOutError(PlaceText(r_) + "The number of soil rows must be even and lie between 0 and " +
+                        std::to_string(kMaxSoilPoints) + ".");
     layerCount_ = rows / 2;
     tables_.D().SetRowCount(layerCount_);
   }
@@ -157,7 +147,7 @@ class TProjectFileReader {
     p_.ExtraTzCurves = r_.ReadInteger();
     if (p_.ExtraTzCurves != 1) return;
     TGridTable& depths = tables_.TblTZDepth();
-    const int count = ReadCount(r_, kMaxTzDepths, "number of extra t-z depths");
+    const int count = ReadCount(r_, kMaxExtraTzDepths, "number of extra t-z depths");
     depths.SetRowCount(count);
     for (int row = 0; row < count; ++row) depths.Cell(0, row).SetFloat(r_.ReadReal());
   }

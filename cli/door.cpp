@@ -1,0 +1,171 @@
+#include "door.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/project/file_set_writer.h"
+#include "app/project/plot_data_file.h"
+#include "app/project/program_data.h"
+#include "app/project/project_file_reader.h"
+#include "app/project/project_tables.h"
+#include "app/project/word_reader.h"
+#include "project_check.h"
+
+namespace korva {
+namespace {
+
+const char* const kUsage =
+    "Usage: korva check IN\n"
+    "       korva convert --units si|english IN OUT.kv6d\n"
+    "       korva save IN OUT.kv6d\n"
+    "       korva gwi IN OUT.gwi\n";
+
+int Usage(std::ostream& err, const std::string& why) {
+  err << "korva: " << why << "\n\n" << kUsage;
+  return kDoorUsage;
+}
+
+bool HasType(const std::string& path, const std::string& type) {
+  std::string t = std::filesystem::path(path).extension().string();
+  for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return t == type;
+}
+
+std::string Sibling(const std::string& path, const char* type) {
+  return std::filesystem::path(path).replace_extension(type).string();
+}
+
+// A project as the door reads it: the project data file, the cone data file
+// and the plot data file beside it.
+struct TDoorProject {
+  ProjectTables tables;
+  TProgramData program{tables};
+  TLoadReport load;
+  std::string in;
+  std::string text;
+  bool currentLayout = true;
+};
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// Loads IN; false, with the message on err, when it does not read.
+bool LoadProject(const std::string& in, TDoorProject& project, std::ostream& err) {
+  project.in = in;
+  project.currentLayout = !IsOlderLayout(in);
+  if (!std::filesystem::is_regular_file(in)) {
+    err << "korva: " << in << ": no such project data file\n";
+    return false;
+  }
+  project.load = project.program.Load(in, project.currentLayout);
+  if (project.load.readError) {
+    err << "korva: " << ReadProblemLine(in, project.load.messages.front()) << '\n';
+    return false;
+  }
+  project.text = ReadBytes(in);
+  const std::string plot = Sibling(in, ".kv6p");
+  if (std::filesystem::is_regular_file(plot)) {
+    try {
+      TWordReader reader = TWordReader::fromFile(plot);
+      project.program.TakePlotData(ReadPlotData(reader));
+    } catch (const EInOutError&) {
+      // A plot data file that does not read gives no profile, as for a project never analysed.
+    }
+  }
+  return true;
+}
+
+std::vector<std::string> Problems(TDoorProject& project) {
+  return FindProjectProblems(project.in, project.text, project.currentLayout, project.program);
+}
+
+int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 2) return Usage(err, "'check' needs one project data file");
+  auto project = std::make_unique<TDoorProject>();
+  std::ostringstream loadError;
+  if (!LoadProject(args[1], *project, loadError)) {
+    // A reading error is the one problem reported.
+    if (project->load.readError) out << ReadProblemLine(args[1], project->load.messages.front()) << '\n';
+    err << loadError.str();
+    return kDoorFailed;
+  }
+  const std::vector<std::string> problems = Problems(*project);
+  for (const std::string& p : problems) out << p << '\n';
+  if (problems.empty()) return kDoorDone;
+  err << "korva: " << args[1] << ": " << problems.size() << (problems.size() == 1 ? " problem" : " problems")
+      << " found\n";
+  return kDoorFailed;
+}
+
+// save and convert: the three files at OUT, the problems as warnings.
+int SaveAs(const std::string& in, const std::string& out, int unitSystem, std::ostream& output, std::ostream& err) {
+  if (!HasType(out, ".kv6d")) return Usage(err, "the project is saved to a .kv6d file");
+  auto project = std::make_unique<TDoorProject>();
+  if (!LoadProject(in, *project, err)) return kDoorFailed;
+  for (const std::string& p : Problems(*project)) err << "warning: " << p << '\n';
+  if (unitSystem != 0) project->program.SetUnitSystem(unitSystem);
+  project->program.FileName = out;
+  const TSaveReport saved = project->program.Save();
+  if (!saved.saved) {
+    err << "korva: " << saved.message << '\n';
+    return kDoorFailed;
+  }
+  output << out << '\n' << project->program.GwiFileName << '\n' << project->program.CptFileName << '\n';
+  return kDoorDone;
+}
+
+int Save(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 3) return Usage(err, "'save' needs a project data file and the file to save it as");
+  return SaveAs(args[1], args[2], 0, out, err);
+}
+
+int Convert(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 5 || args[1] != "--units")
+    return Usage(err, "'convert' needs --units si|english, a project data file and the file to save it as");
+  int unitSystem = 0;
+  if (args[2] == "english") unitSystem = 1;
+  else if (args[2] == "si") unitSystem = 2;
+  else return Usage(err, "unknown units '" + args[2] + "': si or english");
+  return SaveAs(args[3], args[4], unitSystem, out, err);
+}
+
+int Gwi(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 3) return Usage(err, "'gwi' needs a project data file and the driveability file to write");
+  auto project = std::make_unique<TDoorProject>();
+  if (!LoadProject(args[1], *project, err)) return kDoorFailed;
+  TProgramData& p = project->program;
+  const std::string text = DriveabilityFileText(p.PrepareDriveabilityPile(), p.ResistanceProfile);
+  TFileSetWriter writer;
+  const std::string failure = writer.Write({{args[2], text}});
+  if (!failure.empty()) {
+    err << "korva: " << failure << '\n';
+    return kDoorFailed;
+  }
+  out << args[2] << '\n';
+  if (p.ResistanceProfile.empty())
+    err << "note: no resistance profile: the plot data file beside " << args[1]
+        << " is missing or does not fit the project's methods; the file has no profile lines\n";
+  return kDoorDone;
+}
+
+} // namespace
+
+bool IsDoorCommand(const std::string& command) {
+  return command == "check" || command == "convert" || command == "save" || command == "gwi";
+}
+
+int RunDoorCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::string& command = args.at(0);
+  if (command == "check") return Check(args, out, err);
+  if (command == "convert") return Convert(args, out, err);
+  if (command == "save") return Save(args, out, err);
+  return Gwi(args, out, err);
+}
+
+} // namespace korva
