@@ -29,12 +29,10 @@ TProgramData::TProgramData(ProjectTables& tables) : tables_(tables) {
   tables_.VisibleOffshoreColumns(OffshoreMethods, TzMethod);
 }
 
-TLoadReport TProgramData::Load(const std::string& fileName, bool currentLayout) {
-  TLoadReport report;
-  FileName = fileName;
+void TProgramData::ReadRecords(const std::function<TWordReader()>& open, bool currentLayout, TLoadReport& report) {
   tables_.Empty();
   try {
-    TWordReader reader = TWordReader::fromFile(fileName);
+    TWordReader reader = open();
     ReadProjectRecords(reader, *this, currentLayout);
   } catch (const EInOutError& e) {
     report.readError = true;
@@ -43,6 +41,20 @@ TLoadReport TProgramData::Load(const std::string& fileName, bool currentLayout) 
     report.errorLine = place.line;
     report.errorItem = place.item;
   }
+}
+
+TLoadReport TProgramData::LoadText(std::string text, bool currentLayout) {
+  TLoadReport report;
+  ReadRecords([&] { return TWordReader::fromText(std::move(text)); }, currentLayout, report);
+  tables_.FillToMinimum();
+  tables_.VisibleOffshoreColumns(OffshoreMethods, TzMethod);
+  return report;
+}
+
+TLoadReport TProgramData::Load(const std::string& fileName, bool currentLayout) {
+  TLoadReport report;
+  FileName = fileName;
+  ReadRecords([&] { return TWordReader::fromFile(fileName); }, currentLayout, report);
   const std::string cone = WithType(fileName, ".cpt");
   if (std::filesystem::exists(cone)) {
     try {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace korva {
 
 class ProjectTables;
 class TFileSetWriter;
+class TWordReader;
 
 // What a load met, for the window program to show and to guard the next save.
 struct TLoadReport {
@@ -40,6 +42,8 @@ class TProgramData {
   // one (.kvd), and the cone data file beside it. What was read before a
   // reading error stays; every table gets at least its minimum rows.
   TLoadReport Load(const std::string& fileName, bool currentLayout);
+  // Loads a project data file from its text alone: no cone data file, FileName as it was.
+  TLoadReport LoadText(std::string text, bool currentLayout);
 
   // Saves the project data file, the driveability file and the cone data
   // file beside it, all or nothing.
@@ -108,6 +112,9 @@ class TProgramData {
   long double CptStressFactor = 1;
 
  private:
+  // Reads the records; a reading error goes into the report.
+  void ReadRecords(const std::function<TWordReader()>& open, bool currentLayout, TLoadReport& report);
+
   ProjectTables& tables_;
 };
 
