@@ -15,8 +15,8 @@
 #include "app/project/word_reader.h"
 #include "driver/analysis.h"
 #include "driver/cone_reader.h"
-#include "driver/input_error.h"
 #include "driver/project_reader.h"
+#include "model/input_error.h"
 
 namespace korva {
 namespace {

@@ -1,11 +1,11 @@
-#include "driveability_file.h"
+#include "app/project/driveability_file.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <vector>
 
-#include "exponent_format.h"
+#include "app/project/exponent_format.h"
 
 namespace korva {
 namespace {

@@ -50,8 +50,9 @@ TEST(RoundTrip, EveryExampleIsAFixedPoint) {
     ASSERT_TRUE(report.messages.empty()) << example;
     EXPECT_EQ(ProjectFileText(project->data), Bytes(example)) << example;
     const fs::path cone = fs::path(example).replace_extension(".cpt");
-    if (fs::exists(cone))
+    if (fs::exists(cone)) {
       EXPECT_EQ(ConeFileText(project->data.UnitSystem, project->tables.ConePoints()), Bytes(cone)) << cone;
+    }
   }
 }
 
