@@ -53,8 +53,8 @@ class TProblems {
   void AddRead(const std::string& file, const std::string& message) { lines_.push_back(ReadProblemLine(file, message)); }
   void Range(const std::string& place, long double value, long double lo, long double hi) {
     if (value >= lo && value <= hi) return;
-    Add(place + ": " + Shown(static_cast<double>(value)) + " is outside; Entry must be between " +
-        Shown(static_cast<double>(lo)) + " and " + Shown(static_cast<double>(hi)) + ".");
+    Add(place + " " + Shown(static_cast<double>(value)) + ": Entry must be between " + Shown(static_cast<double>(lo)) +
+        " and " + Shown(static_cast<double>(hi)) + ".");
   }
   std::vector<std::string> Lines() && { return std::move(lines_); }
 
@@ -167,7 +167,7 @@ void CheckCodesAndRanges(const TProgramData& p, TProblems& problems) {
   const std::string r4 = "record 4 (control integers), ";
   problems.Range(r4 + "print increment", p.PrintIncrement, 1, 500);
   const std::string r7 = "record 7 (options), ";
-  problems.Range(r7 + "computation increment", p.Increment, 0.000001L, 500);
+  problems.Range(r7 + "computation increment", p.Increment, 0, 500);
   problems.Range(r7 + "pile type", p.PileType, 1, 7);
   problems.Range(r7 + "load-transfer method", p.TzMethod, 1, p.OffshoreMethods == 1 ? 9 : 5);
   problems.Range(r7 + "offshore switch", p.OffshoreMethods, 0, 1);

@@ -58,9 +58,9 @@ TEST(Door, CheckListsEveryProblemOnItsOwnLine) {
   EXPECT_EQ(r.out,
             n + ": record 4 (control integers), print increment: 0 is saved as 1\n" +
             n + ": record 10 (soil row 2), depth: 40.123456789 is saved as 40.123457\n" +
-            n + ": record 10 (soil row 3), depth: 40.123456789 is saved as 40.123457\n" +
-            n + ": record 4 (control integers), print increment: 0 is outside; Entry must be between 1 and 500.\n" +
-            n + ": record 7 (options), pile type: 9 is outside; Entry must be between 1 and 7.\n" +
+            n + ": record 10 (soil row 3), depth: 40 is saved as 40.123457\n" +
+            n + ": record 4 (control integers), print increment 0: Entry must be between 1 and 500.\n" +
+            n + ": record 7 (options), pile type 9: Entry must be between 1 and 7.\n" +
             (folder / "clay-pipe-english.cpt").string() + ":1:1: the unit system code 2 is not the project's 1\n");
   EXPECT_EQ(r.err, "korva: " + n + ": 6 problems found\n");
   fs::remove_all(folder);
