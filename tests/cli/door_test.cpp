@@ -47,7 +47,8 @@ TEST(Door, CheckListsEveryProblemOnItsOwnLine) {
   const fs::path folder = test::freshFolder();
   const fs::path in = CopyExample("clay-pipe-english", folder);
   std::string text = Bytes(in);
-  text.replace(text.find("1 1 4\r\n"), 7, "1 0 4\r\n");              // print increment 0: saved as 1
+  text.replace(text.find("1 1 4\r\n"), 7, "1 600 4\r\n");            // beyond the dialog's range
+  text.replace(text.find("0  0 24"), 7, "0  99 24");                  // a circular pile saves its tip area as 0
   text.replace(text.find("0 1 1 0 4 0 0"), 13, "0 1 9 0 4 0 0");     // no pile type 9
   text.replace(text.find("\r\n40 2 0.0 50"), 13, "\r\n40.123456789 2 0.0 50"); // more digits than a cell keeps
   test::WriteBytes(in, text);
@@ -56,10 +57,10 @@ TEST(Door, CheckListsEveryProblemOnItsOwnLine) {
   const Result r = Door({"check", n});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out,
-            n + ": record 4 (control integers), print increment: 0 is saved as 1\n" +
+            n + ": record 5 (pile section), tip area: 99 is saved as 0\n" +
             n + ": record 10 (soil row 2), depth: 40.123456789 is saved as 40.123457\n" +
             n + ": record 10 (soil row 3), depth: 40 is saved as 40.123457\n" +
-            n + ": record 4 (control integers), print increment 0: Entry must be between 1 and 500.\n" +
+            n + ": record 4 (control integers), print increment 600: Entry must be between 1 and 500.\n" +
             n + ": record 7 (options), pile type 9: Entry must be between 1 and 7.\n" +
             (folder / "clay-pipe-english.cpt").string() + ":1:1: the unit system code 2 is not the project's 1\n");
   EXPECT_EQ(r.err, "korva: " + n + ": 6 problems found\n");
@@ -76,7 +77,7 @@ TEST(Door, CheckReportsAReadingErrorAlone) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, in.string() + ":5:2: A floating point number was expected but not found.\n");
   EXPECT_NE(r.err, "");
-  test::WriteBytes(in, text.substr(0, 100));
+  test::WriteBytes(in, text.substr(0, 60));
   EXPECT_EQ(Door({"check", in.string()}).out, in.string() + ": This file either invalid or incomplete.\n");
   fs::remove_all(folder);
 }

@@ -49,13 +49,15 @@ TEST(ProgramData, EnglishToSiConvertsMembersAsTheDialogsShowThem) {
   p.ElasticModulus = 29000000;
   p.SetUnitSystem(2);
   EXPECT_EQ(p.UnitSystem, 2);
-  EXPECT_NEAR(D(p.OutsideDiameter), 609.6, 1e-9);
-  EXPECT_NEAR(D(p.PileLength), 30.48, 1e-9);
-  EXPECT_NEAR(D(p.TipArea), 0.09290304, 1e-9);
+  // The factors of the units table and their reciprocals: 1 / 0.03937007874
+  // is 25.4 to 11 digits, 1 / 3.280839895 is 0.3048 to 11.
+  EXPECT_NEAR(D(p.OutsideDiameter), 609.6, 609.6 * 1e-10);
+  EXPECT_NEAR(D(p.PileLength), 30.48, 30.48 * 1e-10);
+  EXPECT_NEAR(D(p.TipArea), 0.09290304, 0.09290304 * 1e-10);
   // The constant area converts as an area: 1550.0031 in2 per m2.
   EXPECT_NEAR(D(p.SectionArea), 1.0, 1e-9);
   EXPECT_NEAR(D(p.ElasticModulus), 199948000, 1000);
-  EXPECT_NEAR(D(p.Increment), 0.3048, 1e-12);
+  EXPECT_NEAR(D(p.Increment), 0.3048, 0.3048 * 1e-10);
   EXPECT_EQ(tables.UnitSystem(), 2);
 }
 

@@ -186,7 +186,7 @@ TEST(ProjectLoad, BadInputReportsItsPlace) {
       {"1 1 4\r\n", "1 1 9999999999\r\n", 4, 3},   // beyond 32 bits
       {"0 1 1 0 4 0 0", "0 1 1 0 4 0 0 nan", 0, 0}, // words after a record's last value are read as the next record
       {"2 0\r\n0 0\r\n60 0", "101 0\r\n0 0\r\n60 0", 21, 1},
-      {"80 0\r\n", "80 1e999\r\n", 9, 2},          // not finite
+      {"80 0\r\n", "80 1e99999\r\n", 9, 2},        // not finite
   };
   for (const Case& c : cases) {
     std::string text = example;
