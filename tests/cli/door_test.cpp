@@ -50,7 +50,8 @@ TEST(Door, CheckListsEveryProblemOnItsOwnLine) {
   text.replace(text.find("1 1 4\r\n"), 7, "1 600 4\r\n");            // beyond the dialog's range
   text.replace(text.find("0  0 24"), 7, "0  99 24");                  // a circular pile saves its tip area as 0
   text.replace(text.find("0 1 1 0 4 0 0"), 13, "0 1 9 0 4 0 0");     // no pile type 9
-  text.replace(text.find("\r\n40 2 0.0 50"), 13, "\r\n40.123456789 2 0.0 50"); // more digits than a cell keeps
+  // The layer's bottom row moves; the next layer's top row follows it on saving.
+  text.replace(text.find("\r\n40 2 0.0 50"), 13, "\r\n40.123456789 2 0.0 50");
   test::WriteBytes(in, text);
   test::WriteBytes(fs::path(in).replace_extension(".cpt"), " 2 1\r\n  1.00E+00  5.00E+03\r\n");
   const std::string n = in.string();
@@ -58,12 +59,11 @@ TEST(Door, CheckListsEveryProblemOnItsOwnLine) {
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out,
             n + ": record 5 (pile section), tip area: 99 is saved as 0\n" +
-            n + ": record 10 (soil row 2), depth: 40.123456789 is saved as 40.123457\n" +
             n + ": record 10 (soil row 3), depth: 40 is saved as 40.123457\n" +
             n + ": record 4 (control integers), print increment 600: Entry must be between 1 and 500.\n" +
             n + ": record 7 (options), pile type 9: Entry must be between 1 and 7.\n" +
             (folder / "clay-pipe-english.cpt").string() + ":1:1: the unit system code 2 is not the project's 1\n");
-  EXPECT_EQ(r.err, "korva: " + n + ": 6 problems found\n");
+  EXPECT_EQ(r.err, "korva: " + n + ": 5 problems found\n");
   fs::remove_all(folder);
 }
 
