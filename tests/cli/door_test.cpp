@@ -64,6 +64,14 @@ TEST(Door, CheckListsEveryProblemOnItsOwnLine) {
             n + ": record 7 (options), pile type 9: Entry must be between 1 and 7.\n" +
             (folder / "clay-pipe-english.cpt").string() + ":1:1: the unit system code 2 is not the project's 1\n");
   EXPECT_EQ(r.err, "korva: " + n + ": 5 problems found\n");
+  // Converting and saving give the same problems as warnings and write the files.
+  const Result saved = Door({"convert", "--units", "si", n, (folder / "si.kv6d").string()});
+  EXPECT_EQ(saved.status, 0);
+  std::string warnings;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) warnings += "warning: " + line + "\n";
+  EXPECT_EQ(saved.err, warnings);
+  EXPECT_TRUE(fs::exists(folder / "si.kv6d"));
   fs::remove_all(folder);
 }
 
