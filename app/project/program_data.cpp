@@ -10,7 +10,6 @@
 #include "app/project/project_tables.h"
 #include "app/project/read_place.h"
 #include "app/project/word_reader.h"
-#include "components/entry/evaluator.h"
 #include "components/entry/units.h"
 
 namespace korva {
@@ -41,13 +40,13 @@ void TProgramData::ReadRecords(const std::function<TWordReader()>& open, bool cu
     report.errorLine = place.line;
     report.errorItem = place.item;
   }
+  tables_.FillToMinimum();
+  tables_.VisibleOffshoreColumns(OffshoreMethods, TzMethod);
 }
 
 TLoadReport TProgramData::LoadText(std::string text, bool currentLayout) {
   TLoadReport report;
   ReadRecords([&] { return TWordReader::fromText(std::move(text)); }, currentLayout, report);
-  tables_.FillToMinimum();
-  tables_.VisibleOffshoreColumns(OffshoreMethods, TzMethod);
   return report;
 }
 
@@ -65,8 +64,6 @@ TLoadReport TProgramData::Load(const std::string& fileName, bool currentLayout) 
       report.messages.push_back("The cone data file " + cone + " does not read:\n" + e.what());
     }
   }
-  tables_.FillToMinimum();
-  tables_.VisibleOffshoreColumns(OffshoreMethods, TzMethod);
   return report;
 }
 

@@ -38,9 +38,10 @@ class TProgramData {
   // A new project with its defaults; the tables are emptied to their minimum rows.
   explicit TProgramData(ProjectTables& tables);
 
-  // Loads FileName := fileName in the current layout (.kv6d) or the older
-  // one (.kvd), and the cone data file beside it. What was read before a
-  // reading error stays; every table gets at least its minimum rows.
+  // Loads FileName := fileName, in the current layout (.kv6d) or the older
+  // one (.kvd), into a new project, and the cone data file beside it. What
+  // was read before a reading error stays; every table gets at least its
+  // minimum rows.
   TLoadReport Load(const std::string& fileName, bool currentLayout);
   // Loads a project data file from its text alone: no cone data file, FileName as it was.
   TLoadReport LoadText(std::string text, bool currentLayout);
@@ -112,7 +113,8 @@ class TProgramData {
   long double CptStressFactor = 1;
 
  private:
-  // Reads the records; a reading error goes into the report.
+  // Reads the records into emptied tables, then fills every table to its
+  // minimum rows; a reading error goes into the report.
   void ReadRecords(const std::function<TWordReader()>& open, bool currentLayout, TLoadReport& report);
 
   ProjectTables& tables_;
