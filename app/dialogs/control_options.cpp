@@ -1,0 +1,29 @@
+#include "app/dialogs/control_options.h"
+
+#include <cmath>
+
+#include "app/project/program_data.h"
+
+namespace korva {
+
+void TDlgOptionsModel::Fill() {
+  const TProgramData& project = context_.project;
+  const long double increment = project.Increment < kMinIncrement ? 1 : project.Increment;
+  Increment = MakeField({"Length of each computation &increment ", "L2", kMinIncrement, 500}, project.UnitSystem,
+                        increment);
+  PrintInterval = MakeField({"&Print only every ", "", 1, 500}, project.UnitSystem, project.PrintIncrement);
+  WordProcessor = wordProcessor_;
+}
+
+TCommitResult TDlgOptionsModel::Commit() {
+  TCommitResult result;
+  if (!ValidateFields({&Increment, &PrintInterval}, result)) return result;
+  wordProcessor_ = WordProcessor; // kept by the program, not the project
+  TWriteBack store;
+  store(context_.project.PrintIncrement, static_cast<int>(std::lround(static_cast<double>(PrintInterval.Number()))));
+  store(context_.project.Increment, Increment.Number());
+  result.changed = store.Changed();
+  return result;
+}
+
+} // namespace korva

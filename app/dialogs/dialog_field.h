@@ -1,0 +1,63 @@
+// What every input dialog shares: its numeric fields (the edit control's
+// logic with the field's caption, units and range), the answer of a commit,
+// and the write-back that notes whether a stored value changed.
+#pragma once
+
+#include <initializer_list>
+#include <limits>
+#include <string>
+
+#include "components/entry/data_edit.h"
+
+namespace korva {
+
+class TProgramData;
+class ProjectTables;
+
+// The project a dialog fills from and commits to.
+struct TDialogContext {
+  TProgramData& project;
+  ProjectTables& tables;
+};
+
+// The answer of a commit: refused (a field holds an invalid entry; the
+// message is the edit control's, the dialog stays and the asking command
+// stops), or accepted, noting whether a stored value changed (only then is
+// the project marked modified).
+struct TCommitResult {
+  bool accepted = true;
+  bool changed = false;
+  std::string message;
+};
+
+struct TFieldSpec {
+  const char* caption = "";
+  const char* units = ""; // dimension string
+  long double min = std::numeric_limits<long double>::lowest();
+  long double max = std::numeric_limits<long double>::max();
+  bool integerOnly = false;
+};
+
+// A field labelled in the project's unit system, showing value.
+TDataEdit MakeField(const TFieldSpec& spec, int unitSystem, long double value = 0);
+
+// Runs the exit check of every enabled field; the first refusal fills result.
+bool ValidateFields(std::initializer_list<TDataEdit*> fields, TCommitResult& result);
+
+// Stores values into project members and remembers whether any differed.
+class TWriteBack {
+ public:
+  template <class T, class U>
+  void operator()(T& member, const U& value) {
+    if (member == static_cast<T>(value)) return;
+    member = static_cast<T>(value);
+    changed_ = true;
+  }
+  void Note(bool changed) { changed_ = changed_ || changed; }
+  bool Changed() const { return changed_; }
+
+ private:
+  bool changed_ = false;
+};
+
+} // namespace korva

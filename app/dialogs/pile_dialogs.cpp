@@ -1,0 +1,77 @@
+#include "app/dialogs/pile_dialogs.h"
+
+#include "app/project/program_data.h"
+
+namespace korva {
+namespace {
+
+// Each dimension's field and its member, in the dialog's order.
+template <std::size_t N>
+using Members = std::array<std::pair<TFieldSpec, long double TProgramData::*>, N>;
+
+const Members<TfrmShaftpenetaModel::kFieldCount> kCircularFields{{
+    {{"&Outer Diameter, OD", "L1"}, &TProgramData::OutsideDiameter},
+    {{"&Inner Diameter, ID", "L1"}, &TProgramData::InsideDiameter},
+    {{"&Total Length, TL", "L2"}, &TProgramData::PileLength},
+    {{"&Lower End Section Length, ESL", "L2"}, &TProgramData::EndSectionLength},
+    {{"Inner &Diameter of Lower-End Section, EID", "L1"}, &TProgramData::EndSectionDiameter},
+    {{"Zero-&Friction Length from Ground, ZFL", "L2"}, &TProgramData::ZeroFrictionLength},
+    {{"&Pile Stickup Length, PSL", "L2"}, &TProgramData::StickUp},
+}};
+
+const Members<TfrmNCsectionModel::kFieldCount> kNoncircularFields{{
+    {{"&Perimeter for Noncircular Section ", "L1"}, &TProgramData::Perimeter},
+    {{"Tip &Area for Noncircular Section ", "L^2"}, &TProgramData::TipArea},
+    {{"&Total Length, TL", "L2"}, &TProgramData::PileLength},
+    {{"Zero-&Friction from Length Ground, ZFL", "L2"}, &TProgramData::ZeroFrictionLength},
+    {{"&Pile Stickup Length, PSL", "L2"}, &TProgramData::StickUp},
+}};
+
+template <std::size_t N>
+void fill(std::array<TDataEdit, N>& fields, const Members<N>& members, const TProgramData& project) {
+  for (std::size_t i = 0; i < N; ++i)
+    fields[i] = MakeField(members[i].first, project.UnitSystem, project.*members[i].second);
+}
+
+template <std::size_t N>
+TCommitResult commit(std::array<TDataEdit, N>& fields, const Members<N>& members, TProgramData& project,
+                     TWriteBack& store) {
+  TCommitResult result;
+  for (TDataEdit& field : fields)
+    if (!ValidateFields({&field}, result)) return result;
+  for (std::size_t i = 0; i < N; ++i) store(project.*members[i].second, fields[i].Number());
+  return result;
+}
+
+} // namespace
+
+void TfrmShaftpenetaModel::Fill() {
+  const TProgramData& project = context_.project;
+  fill(Fields, kCircularFields, project);
+  steelPipe_ = project.PileType == 1;
+  for (Field field : {ID, ESL, EID}) {
+    Fields[field].SetEnabled(steelPipe_);
+    if (!steelPipe_) Fields[field].SetNumber(0);
+  }
+  PlugOption = project.PlugOption >= 0 && project.PlugOption <= 2 ? project.PlugOption : 0;
+}
+
+TCommitResult TfrmShaftpenetaModel::Commit() {
+  TWriteBack store;
+  TCommitResult result = commit(Fields, kCircularFields, context_.project, store);
+  if (!result.accepted) return result;
+  store(context_.project.PlugOption, PlugOption);
+  result.changed = store.Changed();
+  return result;
+}
+
+void TfrmNCsectionModel::Fill() { fill(Fields, kNoncircularFields, context_.project); }
+
+TCommitResult TfrmNCsectionModel::Commit() {
+  TWriteBack store;
+  TCommitResult result = commit(Fields, kNoncircularFields, context_.project, store);
+  result.changed = store.Changed();
+  return result;
+}
+
+} // namespace korva
