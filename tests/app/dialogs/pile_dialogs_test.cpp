@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "app/dialogs/pile_dialogs.h"
+#include "app/dialogs/pile_material.h"
+#include "dialog_fixture.h"
+
+namespace korva {
+namespace {
+
+using PileMaterial = DialogTest;
+
+TEST_F(PileMaterial, FillAloneChangesNothing) {
+  for (const char* example : {"clay-pipe-english", "fhwa-hpile-english", "offshore-pipe-si", "sand-pipe-si"}) {
+    LoadExample(example);
+    const std::string before = Text();
+    TfrmMaterialModel dialog(context);
+    dialog.Fill();
+    const TCommitResult result = dialog.Commit();
+    EXPECT_TRUE(result.accepted) << example;
+    EXPECT_FALSE(result.changed) << example;
+    EXPECT_EQ(Text(), before) << example;
+  }
+}
+
+TEST_F(PileMaterial, EditsAndTheirWriteBack) {
+  struct Case {
+    const char* what;
+    void (*start)(TProgramData&);
+    void (*clicks)(TfrmMaterialModel&);
+    void (*check)(const TProgramData&);
+  };
+  const Case cases[] = {
+      {"H-pile is noncircular", [](TProgramData&) {}, [](TfrmMaterialModel& d) { d.SelectType(kHPile); },
+       [](const TProgramData& p) {
+         EXPECT_EQ(p.PileType, kHPile);
+         EXPECT_FALSE(p.Circular);
+       }},
+      {"square precast concrete", [](TProgramData&) {},
+       [](TfrmMaterialModel& d) {
+         d.SelectType(kPrecastConcrete);
+         d.SelectShape(false);
+       },
+       [](const TProgramData& p) { EXPECT_FALSE(p.Circular); }},
+      {"the shape radios need precast concrete", [](TProgramData&) {},
+       [](TfrmMaterialModel& d) { d.SelectShape(false); }, [](const TProgramData& p) { EXPECT_TRUE(p.Circular); }},
+      {"timber with FHWA takes its taper", [](TProgramData& p) { p.MethodFlags[1] = 1; },
+       [](TfrmMaterialModel& d) {
+         d.SelectType(2);
+         Type(d.Taper, "0.5");
+       },
+       [](const TProgramData& p) { EXPECT_EQ(p.TaperAngle, 0.5L); }},
+      {"without FHWA the taper is 0", [](TProgramData& p) { p.TaperAngle = 0.5L; p.PileType = 2; },
+       [](TfrmMaterialModel&) {}, [](const TProgramData& p) { EXPECT_EQ(p.TaperAngle, 0); }},
+      {"the modulus and a constant area",
+       [](TProgramData&) {},
+       [](TfrmMaterialModel& d) {
+         Type(d.Modulus, "29E6");
+         d.SelectAreaOption(1);
+         Type(d.ConstantArea, "21.8");
+       },
+       [](const TProgramData& p) {
+         EXPECT_EQ(p.ElasticModulus, 29E6L);
+         EXPECT_EQ(p.AreaOption, 1);
+         EXPECT_EQ(p.SectionArea, 21.8L);
+       }},
+      {"the area table", [](TProgramData& p) { p.AreaOption = 1; p.SectionArea = 5; },
+       [](TfrmMaterialModel& d) { d.SelectAreaOption(2); },
+       [](const TProgramData& p) {
+         EXPECT_EQ(p.AreaOption, 2);
+         EXPECT_EQ(p.SectionArea, 0); // the disabled field shows 0
+       }},
+  };
+  for (const Case& c : cases) {
+    ProjectTables caseTables;
+    TProgramData caseProject(caseTables);
+    c.start(caseProject);
+    TfrmMaterialModel dialog({caseProject, caseTables});
+    dialog.Fill();
+    c.clicks(dialog);
+    EXPECT_TRUE(dialog.Commit().accepted) << c.what;
+    SCOPED_TRACE(c.what);
+    c.check(caseProject);
+  }
+}
+
+TEST_F(PileMaterial, SwitchTableAndComputedArea) {
+  project.OutsideDiameter = 24;
+  project.InsideDiameter = 23;
+  project.TipArea = 144;
+  project.ElasticModulus = 29E6L;
+  struct Case {
+    int type;
+    bool fhwa;
+    bool taper, shape;
+    long double area;
+  };
+  const Case cases[] = {
+      {1, true, false, false, (24.0L * 24 - 23 * 23) * 3.1416L / 4},
+      {2, false, false, false, 24.0L * 24 * 3.1416L / 4},
+      {2, true, true, false, 24.0L * 24 * 3.1416L / 4},
+      {3, true, false, true, 24.0L * 24 * 3.1416L / 4},
+      {6, true, false, false, 144},
+      {7, true, true, false, 24.0L * 24 * 3.1416L / 4},
+  };
+  for (const Case& c : cases) {
+    project.MethodFlags[1] = c.fhwa ? 1 : 0;
+    TfrmMaterialModel dialog(context);
+    dialog.Fill();
+    dialog.SelectType(c.type);
+    EXPECT_EQ(dialog.TaperEnabled(), c.taper) << c.type;
+    EXPECT_EQ(dialog.Taper.Enabled(), c.taper) << c.type;
+    EXPECT_EQ(dialog.ShapeEnabled(), c.shape) << c.type;
+    EXPECT_NEAR(static_cast<double>(dialog.ComputedArea.Number()), static_cast<double>(c.area), 1e-9) << c.type;
+  }
+  TfrmMaterialModel dialog(context);
+  dialog.Fill();
+  EXPECT_EQ(dialog.Modulus.Text(), "29000000"); // the project's, not the form's design value
+  EXPECT_EQ(dialog.Modulus.LabelText(), "Modulus of &Elasticity, E (lbs/in^2)");
+  EXPECT_EQ(dialog.Taper.LabelText(), "&Angle of taper for a tapered pile  (degrees)");
+  EXPECT_EQ(dialog.ConstantArea.LabelText(), " (in^2)");
+  EXPECT_FALSE(dialog.ConstantArea.Enabled());
+  EXPECT_FALSE(dialog.DataButtonEnabled());
+  dialog.SelectType(kPrecastConcrete);
+  dialog.SelectShape(false);
+  EXPECT_EQ(dialog.ComputedArea.Number(), 144); // follows the selected type radio
+  // SI: mm diameters give m2; a tip area is m2 already.
+  project.SetUnitSystem(2);
+  dialog.Fill();
+  EXPECT_NEAR(static_cast<double>(dialog.ComputedArea.Number()), (609.6 * 609.6 - 584.2 * 584.2) * 3.1416 / 4 / 1e6,
+              1e-9);
+  dialog.SelectType(kHPile);
+  EXPECT_NEAR(static_cast<double>(dialog.ComputedArea.Number()), 144 * 0.0254 * 0.0254, 1e-12);
+}
+
+using CircularPile = DialogTest;
+
+TEST_F(CircularPile, FillEditCommit) {
+  LoadExample("clay-pipe-english");
+  const std::string before = Text();
+  TfrmShaftpenetaModel dialog(context);
+  dialog.Fill();
+  EXPECT_FALSE(dialog.Commit().changed);
+  EXPECT_EQ(Text(), before);
+  EXPECT_EQ(dialog.Fields[TfrmShaftpenetaModel::OD].LabelText(), "&Outer Diameter, OD (in)");
+  EXPECT_EQ(dialog.Fields[TfrmShaftpenetaModel::TL].LabelText(), "&Total Length, TL (ft)");
+  EXPECT_TRUE(dialog.SteelPipeOnly());
+  Type(dialog.Fields[TfrmShaftpenetaModel::OD], "30");
+  Type(dialog.Fields[TfrmShaftpenetaModel::PSL], "2.5");
+  dialog.PlugOption = 2;
+  EXPECT_TRUE(dialog.Commit().changed);
+  EXPECT_EQ(project.OutsideDiameter, 30);
+  EXPECT_EQ(project.StickUp, 2.5L);
+  EXPECT_EQ(project.PlugOption, 2);
+
+  // Another type: ID, ESL and EID are disabled, show 0 and store 0.
+  project.PileType = 2;
+  project.InsideDiameter = 20;
+  project.EndSectionLength = 3;
+  dialog.Fill();
+  EXPECT_FALSE(dialog.SteelPipeOnly());
+  EXPECT_FALSE(dialog.Fields[TfrmShaftpenetaModel::ID].Enabled());
+  EXPECT_EQ(dialog.Fields[TfrmShaftpenetaModel::EID].Text(), "0");
+  EXPECT_TRUE(dialog.Commit().changed);
+  EXPECT_EQ(project.InsideDiameter, 0);
+  EXPECT_EQ(project.EndSectionLength, 0);
+
+  project.SetUnitSystem(2);
+  dialog.Fill();
+  EXPECT_EQ(dialog.Fields[TfrmShaftpenetaModel::OD].LabelText(), "&Outer Diameter, OD (mm)");
+  EXPECT_NEAR(static_cast<double>(dialog.Fields[TfrmShaftpenetaModel::OD].Number()), 762, 1e-6);
+  Type(dialog.Fields[TfrmShaftpenetaModel::TL], "abc");
+  const TCommitResult refused = dialog.Commit();
+  EXPECT_FALSE(refused.accepted);
+  EXPECT_EQ(refused.message, "Entry could not be evaluated:\ninvalid character(s) in expression");
+}
+
+using NoncircularPile = DialogTest;
+
+TEST_F(NoncircularPile, FillEditCommit) {
+  LoadExample("fhwa-hpile-english");
+  const std::string before = Text();
+  TfrmNCsectionModel dialog(context);
+  dialog.Fill();
+  EXPECT_FALSE(dialog.Commit().changed);
+  EXPECT_EQ(Text(), before);
+  const char* labels[] = {"&Perimeter for Noncircular Section  (in)", "Tip &Area for Noncircular Section  (in^2)",
+                          "&Total Length, TL (ft)", "Zero-&Friction from Length Ground, ZFL (ft)",
+                          "&Pile Stickup Length, PSL (ft)"};
+  for (int i = 0; i < TfrmNCsectionModel::kFieldCount; ++i) EXPECT_EQ(dialog.Fields[i].LabelText(), labels[i]);
+  Type(dialog.Fields[TfrmNCsectionModel::Perimeter], "48");
+  Type(dialog.Fields[TfrmNCsectionModel::TipArea], "12*12");
+  EXPECT_TRUE(dialog.Commit().changed);
+  EXPECT_EQ(project.Perimeter, 48);
+  EXPECT_EQ(project.TipArea, 144);
+}
+
+} // namespace
+} // namespace korva
