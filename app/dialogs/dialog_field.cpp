@@ -1,6 +1,10 @@
 #include "app/dialogs/dialog_field.h"
 
+#include "components/entry/general_format.h"
+
 namespace korva {
+
+bool SameShown(long double a, long double b) { return a == b || FormatGeneral(a, 18) == FormatGeneral(b, 18); }
 
 TDataEdit MakeField(const TFieldSpec& spec, int unitSystem, long double value) {
   TDataEdit field;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "components/entry/data_edit.h"
 
@@ -44,12 +45,21 @@ TDataEdit MakeField(const TFieldSpec& spec, int unitSystem, long double value = 
 // Runs the exit check of every enabled field; the first refusal fills result.
 bool ValidateFields(std::initializer_list<TDataEdit*> fields, TCommitResult& result);
 
+// Whether two reals show the same in a field (18 significant digits): a
+// field left as filled gives back its text's value, which may differ from
+// the stored one beyond those digits, and must not count as an edit.
+bool SameShown(long double a, long double b);
+
 // Stores values into project members and remembers whether any differed.
 class TWriteBack {
  public:
   template <class T, class U>
   void operator()(T& member, const U& value) {
-    if (member == static_cast<T>(value)) return;
+    if constexpr (std::is_floating_point_v<T>) {
+      if (SameShown(member, static_cast<T>(value))) return;
+    } else if (member == static_cast<T>(value)) {
+      return;
+    }
     member = static_cast<T>(value);
     changed_ = true;
   }
