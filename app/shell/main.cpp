@@ -1,0 +1,61 @@
+// korva-gui: the window program.
+//   korva-gui [PROJECT]
+//   korva-gui --grab OUT.png [--run] [--show NAME]... [--menus] PROJECT
+#include <QApplication>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/shell/grab_door.h"
+#include "app/shell/main_form.h"
+#include "app/shell/shell_services.h"
+
+namespace {
+
+bool HasDisplay() {
+  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+         !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+QStringList Arguments(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const QStringList arguments = Arguments(argc, argv);
+  if (arguments.contains("--help") || arguments.contains("-h")) {
+    std::printf("usage: korva-gui [PROJECT]\n"
+                "       korva-gui --grab OUT.png [--run] [--show NAME]... [--menus] PROJECT\n");
+    return 0;
+  }
+  QString error;
+  const korva::TGrabRequest request = korva::ParseGrabRequest(arguments, error);
+  if (!error.isEmpty()) {
+    std::fprintf(stderr, "korva-gui: %s\n", qPrintable(error));
+    return korva::kDoorUsage;
+  }
+  const bool door = !request.picture.isEmpty();
+  if (!HasDisplay()) {
+    if (!door) {
+      std::fprintf(stderr, "korva-gui: no display (DISPLAY is not set); the window program needs one\n");
+      return korva::kDoorUsage;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  if (!door && arguments.size() > 1) {
+    std::fprintf(stderr, "korva-gui: one project at most\n");
+    return korva::kDoorUsage;
+  }
+  QApplication application(argc, argv);
+  if (door) return korva::RunGrabDoor(request);
+
+  korva::TShellServices services;
+  korva::TMainForm form(services, QCoreApplication::applicationDirPath());
+  form.Start(arguments.value(0));
+  form.show();
+  return application.exec();
+}
