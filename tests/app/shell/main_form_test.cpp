@@ -1,0 +1,348 @@
+// The main window offscreen: the child protocol, saving and opening, the
+// analysis run on every example and with a broken engine, recent files, the
+// word processor and the headless door.
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+#include "app/project/driveability_file.h"
+#include "app/shell/child_form.h"
+#include "app/shell/main_form.h"
+#include "app/shell/report_viewer.h"
+#include "components/entry/evaluator.h"
+#include "components/entry/general_format.h"
+
+namespace korva {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Boxes are recorded, questions and file dialogs answered from a script.
+class TScriptedServices : public TShellServices {
+ public:
+  void Inform(QWidget*, const QString& text, const QString& details) override { boxes << text + "|" + details; }
+  void Warn(QWidget*, const QString& text, const QString& details) override { boxes << text + "|" + details; }
+  TAnswer Ask(QWidget*, const QString& text, bool) override {
+    questions << text;
+    if (answers.empty()) return TAnswer::Cancel;
+    const TAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  QString OpenFile(QWidget*, QString& filter) override {
+    filter = "KORVA 2014(*.kv6d)";
+    return Next(openNames);
+  }
+  QString SaveFile(QWidget*, const QString&, const QString&) override { return Next(saveNames); }
+  bool OpenDocument(const QString& path) override {
+    documents << path;
+    return true;
+  }
+
+  QStringList boxes, questions, documents;
+  std::deque<TAnswer> answers;
+  std::deque<QString> openNames, saveNames;
+
+ private:
+  static QString Next(std::deque<QString>& names) {
+    if (names.empty()) return {};
+    QString name = names.front();
+    names.pop_front();
+    return name;
+  }
+};
+
+// A child with one numeric field on the pile length: the protocol's test double.
+class TLengthChild : public TChildForm {
+ public:
+  explicit TLengthChild(TMainForm& main) : TChildForm(main), field(new QLineEdit(this)) {
+    (new QVBoxLayout(this))->addWidget(field);
+    // Every change, the fill's own included, asks to mark the project modified.
+    connect(field, &QLineEdit::textChanged, this, [this] { Main().SetModified(true); });
+  }
+  void Fill() override { field->setText(QString::fromStdString(FormatGeneral(Main().Project().PileLength))); }
+  bool Commit() override {
+    try {
+      Main().Project().PileLength = EvaluateExpression(field->text().toStdString());
+      return true;
+    } catch (const EAssignError&) {
+      return false;
+    }
+  }
+  QLineEdit* field;
+};
+
+QString Bin() { return KORVA_BIN_DIR; }
+QString Examples() { return QString(KORVA_SOURCE_DIR) + "/examples"; }
+
+} // namespace
+
+class MainFormTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir settings_;
+  QTemporaryDir work_;
+  TScriptedServices services_;
+  std::unique_ptr<TMainForm> form_;
+
+  // A copy of an example in a folder of its own; the path of its project data file.
+  QString CopyExample(const QString& name, const QString& folder = {}) {
+    const QString target = work_.path() + "/" + (folder.isEmpty() ? name : folder);
+    fs::create_directories(target.toStdString());
+    for (const auto& entry : fs::directory_iterator((Examples() + "/" + name).toStdString()))
+      fs::copy_file(entry.path(), fs::path(target.toStdString()) / entry.path().filename(),
+                    fs::copy_options::overwrite_existing);
+    return target + "/" + name + ".kv6d";
+  }
+
+  TMainForm& NewForm(const QString& engineFolder = Bin()) {
+    form_.reset();
+    services_ = TScriptedServices();
+    form_ = std::make_unique<TMainForm>(services_, engineFolder);
+    form_->Start({});
+    return *form_;
+  }
+
+ private slots:
+  void initTestCase() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+  }
+  void cleanup() { form_.reset(); }
+
+  void childFillsWithoutModifyingAndCommitsBeforeSave() {
+    TMainForm& form = NewForm();
+    form.RegisterChild("length", [](TMainForm& main) { return new TLengthChild(main); });
+    auto* child = static_cast<TLengthChild*>(form.ShowChild("length"));
+    QVERIFY(child);
+    QCOMPARE(form.ShowChild("length"), child); // one instance
+    QVERIFY(!form.IsModified());               // the fill's change is ignored
+    child->field->setText("12*2.5");
+    QVERIFY(form.IsModified());
+    const QString path = work_.path() + "/typed";
+    services_.saveNames = {path}; // a bare name gets the project extension
+    QVERIFY(form.Execute("FileSave"));
+    QCOMPARE(QString::fromStdString(form.Project().FileName), path + ".kv6d");
+    QCOMPARE(double(form.Project().PileLength), 30.0);
+
+    TMainForm& reopened = NewForm();
+    QVERIFY(reopened.OpenFileName(path + ".kv6d", true));
+    QCOMPARE(double(reopened.Project().PileLength), 30.0);
+    QCOMPARE(reopened.windowTitle(), QString("KORVA 2014.6.2 - Typed.kv6d"));
+  }
+
+  void unitSwitchRefillsAndSurvivesSaveAndOpen() {
+    TMainForm& form = NewForm();
+    form.RegisterChild("length", [](TMainForm& main) { return new TLengthChild(main); });
+    auto* child = static_cast<TLengthChild*>(form.ShowChild("length"));
+    child->field->setText("100");
+    const QString path = work_.path() + "/si.kv6d";
+    services_.saveNames = {path};
+    QVERIFY(form.Execute("FileSave"));
+    QVERIFY(!form.FindChild("length")); // Save As closes the children
+    child = static_cast<TLengthChild*>(form.ShowChild("length"));
+    QVERIFY(form.Execute("SIUnits"));
+    QVERIFY(form.IsModified());
+    QVERIFY2(std::abs(child->field->text().toDouble() - 30.48) < 1e-9, qPrintable(child->field->text()));
+    QVERIFY(form.FileSave());
+    TMainForm& reopened = NewForm();
+    QVERIFY(reopened.OpenFileName(path, true));
+    QCOMPARE(reopened.Project().UnitSystem, 2);
+    QVERIFY(std::abs(double(reopened.Project().PileLength) - 30.48) < 1e-9);
+  }
+
+  void refusedCommitKeepsTheChildAndStopsTheCommand() {
+    TMainForm& form = NewForm();
+    form.RegisterChild("length", [](TMainForm& main) { return new TLengthChild(main); });
+    auto* child = static_cast<TLengthChild*>(form.ShowChild("length"));
+    child->field->setText("12*");
+    services_.saveNames = {work_.path() + "/refused.kv6d"};
+    QVERIFY(!form.Execute("FileSave"));
+    QVERIFY(!fs::exists((work_.path() + "/refused.kv6d").toStdString()));
+    QCOMPARE(form.FindChild("length"), child);
+  }
+
+  void runOnEachExampleWritesThisRunsResults() {
+    for (const QString name : {"clay-pipe-english", "fhwa-hpile-english", "offshore-pipe-si", "sand-pipe-si"}) {
+      const QString project = CopyExample(name);
+      TMainForm& form = NewForm();
+      form.SetPlotReader([](const std::string& path, bool) { return fs::is_regular_file(path); });
+      QVERIFY(form.OpenFileName(project, true));
+      for (int run = 0; run < 2; ++run) {
+        QVERIFY2(form.RunAnalysis(), qPrintable(name + ": " + services_.boxes.join(";")));
+        QVERIFY(services_.boxes.last().startsWith("Computations are completed."));
+        const std::string base = project.chopped(5).toStdString();
+        QVERIFY(fs::file_size(base + ".kv6o") > 0);
+        QVERIFY(fs::file_size(base + ".kv6p") > 0);
+        QVERIFY(!form.Project().ResistanceProfile.empty());
+        std::ifstream gwi(base + ".gwi", std::ios::binary);
+        const std::string written((std::istreambuf_iterator<char>(gwi)), std::istreambuf_iterator<char>());
+        QCOMPARE(written, DriveabilityFileText(form.Project().PrepareDriveabilityPile(), form.Project().ResistanceProfile));
+        QVERIFY(!fs::exists(fs::path(base).parent_path() / "names.dat"));
+        QVERIFY(!fs::exists("names.dat"));
+        QVERIFY(form.PlotLoaded());
+        QVERIFY(form.Action("ViewReport")->isEnabled());
+      }
+      if (name == QString("offshore-pipe-si")) {
+        QFile report(project.chopped(5) + ".kv6o");
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QByteArray text = report.readAll();
+        for (const char* method : {"NGI", "ICP", "FUGRO", "UWA"}) QVERIFY2(text.toUpper().contains(method), method);
+      }
+      TReportViewer* viewer = static_cast<TReportViewer*>(form.ShowChild("report"));
+      QVERIFY(viewer->Text().contains("INPUT INFORMATION"));
+    }
+  }
+
+  void aBrokenEngineKeepsTheEarlierResults() {
+    const QString project = CopyExample("clay-pipe-english", "broken");
+    QTemporaryDir engines;
+    const QString empty = engines.path() + "/empty", garbage = engines.path() + "/garbage",
+                  noEntry = engines.path() + "/noentry";
+    for (const QString& folder : {empty, garbage, noEntry}) QDir().mkpath(folder);
+    {
+      QFile file(garbage + "/libkorva.so");
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray(4096, '\x7f'));
+    }
+    QVERIFY(QFile::copy(QString(KORVA_NO_ENTRY_LIBRARY), noEntry + "/libkorva.so"));
+
+    TMainForm& good = NewForm();
+    QVERIFY(good.OpenFileName(project, true));
+    QVERIFY(good.RunAnalysis());
+    const auto report = fs::last_write_time(project.chopped(5).toStdString() + ".kv6o");
+    for (const QString& folder : {empty, garbage, noEntry}) {
+      TMainForm& form = NewForm(folder);
+      form.SetPlotReader([](const std::string&, bool) { return true; });
+      QVERIFY(form.OpenFileName(project, true));
+      QVERIFY(form.PlotLoaded());
+      QVERIFY(!form.RunAnalysis());
+      QVERIFY2(services_.boxes.last().startsWith("Attempt to initialize DLL failed|"), qPrintable(services_.boxes.last()));
+      QVERIFY(services_.boxes.last().size() > QString("Attempt to initialize DLL failed|").size());
+      QVERIFY(form.PlotLoaded());
+      QCOMPARE(fs::last_write_time(project.chopped(5).toStdString() + ".kv6o"), report);
+    }
+  }
+
+  void aFolderThatCannotBeWrittenStopsTheRun() {
+    const QString project = CopyExample("clay-pipe-english", "readonly");
+    TMainForm& form = NewForm();
+    QVERIFY(form.OpenFileName(project, true));
+    form.Project().FileName = "/proc/korva-no-such-folder/pile.kv6d";
+    QVERIFY(!form.RunAnalysis());
+    QVERIFY(services_.boxes.last().startsWith("An error occured during saving|"));
+  }
+
+  void recentFilesSurviveARestart() {
+    const QString a = CopyExample("clay-pipe-english", "recent-a"), b = CopyExample("sand-pipe-si", "recent-b");
+    TMainForm& first = NewForm();
+    QVERIFY(first.OpenFileName(a, true));
+    QVERIFY(first.OpenFileName(b, true));
+    const int count = first.RecentFiles().Count();
+    first.close();
+    TMainForm& second = NewForm();
+    QCOMPARE(second.RecentFiles().Count(), count);
+    QCOMPARE(QString::fromStdString(second.RecentFiles()[0]), b);
+    QCOMPARE(QString::fromStdString(second.RecentFiles()[1]), a);
+  }
+
+  void askToSaveYesNoCancel() {
+    const QString project = CopyExample("clay-pipe-english", "ask");
+    TMainForm& form = NewForm();
+    QVERIFY(form.OpenFileName(project, true));
+    form.SetModified(true);
+    services_.answers = {TAnswer::Cancel};
+    form.FileNew();
+    QCOMPARE(QString::fromStdString(form.Project().FileName), project); // Cancel: as it was
+    services_.answers = {TAnswer::No};
+    form.FileNew();
+    QCOMPARE(QString::fromStdString(form.Project().FileName), QString("NewKORVA.kv6d"));
+    form.SetModified(true);
+    services_.answers = {TAnswer::Yes}; // Save As of a new project cancelled: New aborts
+    form.Project().Title = "kept";
+    form.FileNew();
+    QCOMPARE(QString::fromStdString(form.Project().Title), QString("kept"));
+    services_.answers = {TAnswer::Yes};
+    services_.saveNames = {work_.path() + "/asked.kv6d"};
+    form.FileNew();
+    QVERIFY(fs::exists((work_.path() + "/asked.kv6d").toStdString()));
+    QCOMPARE(QString::fromStdString(form.Project().Title), QString("New Pile"));
+  }
+
+  void wordProcessorGetsThePathAsOneArgument() {
+    const QString folder = work_.path() + "/a b $(touch x)";
+    const QString project = CopyExample("clay-pipe-english", "a b $(touch x)");
+    const QString record = work_.path() + "/arguments.txt", script = work_.path() + "/record.sh";
+    {
+      QFile file(script);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '" + record + ".part' && mv '" + record + ".part' '" +
+                  record + "'\n").toUtf8());
+    }
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    TMainForm& form = NewForm();
+    QVERIFY(form.OpenFileName(project, true));
+    form.SetWordProcessor(script);
+    QVERIFY(form.Execute("CompInput"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), "1\n" + project + "\n");
+    QVERIFY(!QFile::exists(folder + "/x") && !QFile::exists("x"));
+    form.SetWordProcessor(work_.path() + "/no-such-program");
+    form.Execute("CompInput");
+    QCOMPARE(services_.boxes.last(), QString("An error occurred in running the Word Processor|"));
+  }
+
+  void menusNameTheirItemsAndHooksAppearWhenRegistered() {
+    TMainForm& form = NewForm();
+    QVERIFY(!form.Action("DataTitle")->isVisible());
+    bool shown = false;
+    form.RegisterCommand("DataTitle", [&shown] { shown = true; });
+    QVERIFY(form.Action("DataTitle")->isVisible());
+    QVERIFY(form.Execute("DataTitle"));
+    QVERIFY(shown);
+    const QStringList states = form.MenuStates();
+    QCOMPARE(states.first(), QString("title\tKORVA 2014.6.2 - NewKORVA.kv6d"));
+    QVERIFY(states.contains("CompOutput\tEdit &Output Text\tdisabled"));
+    QVERIFY(states.contains("EnglishUnits\t&English Units (kips, ft, in)\tenabled\tchecked"));
+  }
+
+  void doorGrabsARunAndAnEngineAloneFails() {
+    const QString project = CopyExample("clay-pipe-english", "door");
+    const QString picture = work_.path() + "/door.png";
+    QProcess door;
+    door.start(Bin() + "/korva-gui", {"--grab", picture, "--run", "--show", "report", project});
+    QVERIFY(door.waitForFinished(60000));
+    QCOMPARE(door.exitCode(), 0);
+    QImage image(picture);
+    QCOMPARE(image.size(), QSize(1280, 800));
+    QVERIFY(image.pixel(5, 5) != image.pixel(640, 200) || image.pixel(640, 200) != image.pixel(1200, 700));
+
+    QTemporaryDir alone;
+    QVERIFY(QFile::copy(Bin() + "/korva-gui", alone.path() + "/korva-gui"));
+    QFile::setPermissions(alone.path() + "/korva-gui", QFile::ReadOwner | QFile::ExeOwner);
+    door.start(alone.path() + "/korva-gui", {"--grab", picture, "--run", project});
+    QVERIFY(door.waitForFinished(60000));
+    QCOMPARE(door.exitCode(), 1);
+    QVERIFY(door.readAllStandardError().contains("Attempt to initialize DLL failed"));
+    door.start(Bin() + "/korva-gui", {"--grab", picture, work_.path() + "/missing.kv6d"});
+    QVERIFY(door.waitForFinished(60000));
+    QCOMPARE(door.exitCode(), 2);
+  }
+};
+
+} // namespace korva
+
+QTEST_MAIN(korva::MainFormTest)
+#include "main_form_test.moc"
