@@ -2,11 +2,22 @@
 # Builds KORVA and runs an analysis.
 #   ./run.sh                       the default example project
 #   ./run.sh PATH/NAME.kv6d [opts] that project: writes NAME.kv6o and NAME.kv6p beside it
-# Exit status: 0 the run completed, 1 the run stopped, 2 usage error.
+#   ./run.sh --gui [PATH/NAME.kv6d] the window program, with that project open
+# Exit status: 0 the run completed, 1 the run stopped, 2 usage error (or no display for --gui).
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 source "$root/scripts/packages.sh"
-ensure_packages cmake g++ make nlohmann-json3-dev qt6-base-dev qt6-svg-dev fonts-liberation
+ensure_packages cmake g++ make nlohmann-json3-dev qt6-base-dev qt6-svg-dev fonts-liberation xvfb
+
+gui=0
+if [ "${1:-}" = --gui ]; then
+  gui=1
+  shift
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "run.sh: no display for the window program (DISPLAY is not set); try: xvfb-run -a ./run.sh --gui ..." >&2
+    exit 2
+  fi
+fi
 
 project="${1:-$root/examples/clay-pipe-english/clay-pipe-english.kv6d}"
 [ $# -gt 0 ] && shift
@@ -23,5 +34,9 @@ if ! { cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DKORVA_TEST
   cat "$log" >&2
   echo "run.sh: the build failed" >&2
   exit 1
+fi
+if ((gui)); then
+  [ -x "$root/build/bin/korva-gui" ] || { echo "run.sh: the window program was not built (Qt 6 missing?)" >&2; exit 1; }
+  exec "$root/build/bin/korva-gui" "$project" "$@"
 fi
 exec "$root/build/bin/korva" run "$project" "$@"

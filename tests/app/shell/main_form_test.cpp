@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
-#include <QLineEdit>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -18,8 +17,7 @@
 #include "app/shell/child_form.h"
 #include "app/shell/main_form.h"
 #include "app/shell/report_viewer.h"
-#include "components/entry/evaluator.h"
-#include "components/entry/general_format.h"
+#include "components/entry/data_edit_field.h"
 
 namespace korva {
 namespace {
@@ -64,21 +62,19 @@ class TScriptedServices : public TShellServices {
 // A child with one numeric field on the pile length: the protocol's test double.
 class TLengthChild : public TChildForm {
  public:
-  explicit TLengthChild(TMainForm& main) : TChildForm(main), field(new QLineEdit(this)) {
+  explicit TLengthChild(TMainForm& main) : TChildForm(main), field(new TDataEditField(this)) {
     (new QVBoxLayout(this))->addWidget(field);
+    field->SetMessageHandler([](const QString&) {});
     // Every change, the fill's own included, asks to mark the project modified.
     connect(field, &QLineEdit::textChanged, this, [this] { Main().SetModified(true); });
   }
-  void Fill() override { field->setText(QString::fromStdString(FormatGeneral(Main().Project().PileLength))); }
+  void Fill() override { field->SetNumber(Main().Project().PileLength); }
   bool Commit() override {
-    try {
-      Main().Project().PileLength = EvaluateExpression(field->text().toStdString());
-      return true;
-    } catch (const EAssignError&) {
-      return false;
-    }
+    if (!field->Validate()) return false;
+    Main().Project().PileLength = field->Number();
+    return true;
   }
-  QLineEdit* field;
+  TDataEditField* field;
 };
 
 QString Bin() { return KORVA_BIN_DIR; }

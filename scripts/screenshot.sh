@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# The README's picture of the window program: a run of an example with the
+# report open, drawn under a virtual X display. Usage: scripts/screenshot.sh [OUT.png]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/packages.sh"
+ensure_packages cmake g++ make qt6-base-dev qt6-svg-dev fonts-liberation xvfb xauth
+out="${1:-$root/docs/window-program.png}"
+mkdir -p "$(dirname "$out")"
+
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DKORVA_TESTS=OFF >/dev/null
+cmake --build "$root/build" -j"$(nproc)" --target korva_gui korva >/dev/null
+
+# The run writes its files beside the project: work on a copy of the example.
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+cp "$root"/examples/clay-pipe-english/* "$work"/
+xvfb-run -a -s "-screen 0 1280x800x24" \
+  "$root/build/bin/korva-gui" --grab "$out" --run --show report "$work/clay-pipe-english.kv6d"
+echo "$out"
