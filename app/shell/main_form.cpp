@@ -157,7 +157,7 @@ void TMainForm::BuildMenus() {
       for (int k = 0; k < TRecentFiles::kCount; ++k) {
         QAction* item = menu->addAction(QString());
         item->setVisible(false);
-        connect(item, &QAction::triggered, this, [this, k] { OpenRecent(k); });
+        connect(item, &QAction::triggered, this, [this, k] { Guarded([this, k] { OpenRecent(k); }); });
         recentItems_.push_back(item);
       }
     }
@@ -306,13 +306,18 @@ bool TMainForm::Execute(const QString& name) {
   if (handler == handlers_.end()) return false;
   // Every command takes over from the active child; a refused entry stops it.
   if (name != "FileExit" && !name.startsWith("Window") && !CommitActiveChild()) return false;
+  Guarded(handler->second);
+  UpdateCommandStates();
+  return true;
+}
+
+void TMainForm::Guarded(const std::function<void()>& action) {
+  // No exception may cross the event loop: it becomes a message.
   try {
-    handler->second();
+    action();
   } catch (const std::exception& e) {
     services_.Warn(this, QString::fromStdString(e.what()));
   }
-  UpdateCommandStates();
-  return true;
 }
 
 void TMainForm::RegisterCommand(const QString& name, std::function<void()> handler) {
@@ -803,7 +808,7 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
 void TMainForm::dropEvent(QDropEvent* event) {
   const QList<QUrl> urls = event->mimeData()->urls();
   event->acceptProposedAction();
-  if (!urls.isEmpty() && urls.first().isLocalFile()) OpenDropped(urls.first().toLocalFile());
+  if (!urls.isEmpty() && urls.first().isLocalFile()) Guarded([this, &urls] { OpenDropped(urls.first().toLocalFile()); });
 }
 
 } // namespace korva

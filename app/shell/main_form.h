@@ -120,6 +120,7 @@ class TMainForm : public QMainWindow {
   void FileOpen();
   void OpenRecent(int index);
   void OpenDropped(const QString& path);
+  void Guarded(const std::function<void()>& action);
   void WordProcessorOn(const QString& path);
   void OpenHelpDocument(const QString& file);
   void ShowAbout();

@@ -239,6 +239,20 @@ class MainFormTest : public QObject {
     QVERIFY(services_.boxes.last().startsWith("An error occured during saving|"));
   }
 
+  void aVanishedFileOrAFolderLeavesTheProjectAsItWas() {
+    const QString project = CopyExample("clay-pipe-english", "vanished");
+    TMainForm& form = NewForm();
+    QVERIFY(form.OpenFileName(project, true));
+    const std::string title = form.Project().Title;
+    const QString gone = work_.path() + "/vanished/gone.kv6d";
+    QVERIFY(!form.OpenFileName(gone, true));
+    QCOMPARE(services_.boxes.last(), "The project file " + gone + " does not exist.|");
+    QVERIFY(!form.OpenFileName(work_.path() + "/vanished", true));
+    QVERIFY(services_.boxes.last().endsWith(" is not a file.|"));
+    QCOMPARE(form.Project().Title, title);
+    QCOMPARE(QString::fromStdString(form.Project().FileName), project);
+  }
+
   void recentFilesSurviveARestart() {
     const QString a = CopyExample("clay-pipe-english", "recent-a"), b = CopyExample("sand-pipe-si", "recent-b");
     TMainForm& first = NewForm();
