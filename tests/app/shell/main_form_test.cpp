@@ -4,6 +4,10 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTableWidget>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -251,6 +255,51 @@ class MainFormTest : public QObject {
     QVERIFY(services_.boxes.last().endsWith(" is not a file.|"));
     QCOMPARE(form.Project().Title, title);
     QCOMPARE(QString::fromStdString(form.Project().FileName), project);
+  }
+
+  void openingWithoutPlotDataClearsTheResults() {
+    const QString analysed = CopyExample("clay-pipe-english", "analysed"), fresh = CopyExample("sand-pipe-si", "fresh");
+    TMainForm& form = NewForm();
+    form.SetPlotReader([](const std::string&, bool) { return true; });
+    QVERIFY(form.OpenFileName(analysed, true));
+    QVERIFY(form.RunAnalysis());
+    QVERIFY(form.PlotLoaded());
+    QVERIFY(form.OpenFileName(fresh, true));
+    QVERIFY(!form.PlotLoaded());
+    QVERIFY(form.Project().ResistanceProfile.empty());
+    QVERIFY(!form.Action("ViewReport")->isEnabled());
+  }
+
+  void curvesShowAsAReadOnlyTableAndAChildMenuIsMerged() {
+    TMainForm& form = NewForm();
+    form.ShowCurve({"Skin Friction", "Depth (ft)", "Load (kips)", "API", {{0, 0}, {10, 2.5}}});
+    QMdiArea* area = form.findChild<QMdiArea*>();
+    QCOMPARE(area->subWindowList().size(), 1);
+    auto* table = area->subWindowList().first()->findChild<QTableWidget*>();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->item(1, 1)->text(), QString("2.5"));
+    QCOMPARE(table->horizontalHeaderItem(0)->text(), QString("Depth (ft)"));
+    QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    class TPlotChild : public TChildForm {
+     public:
+      explicit TPlotChild(TMainForm& main) : TChildForm(main), menu("&Plot", this) {}
+      QMenu* MergedMenu() override { return &menu; }
+      QMenu menu;
+    };
+    form.RegisterChild("plot", [](TMainForm& main) { return new TPlotChild(main); });
+    QVERIFY(form.ShowChild("plot"));
+    const auto captions = [&form] {
+      QStringList list;
+      for (QAction* action : form.menuBar()->actions())
+        if (action->isVisible()) list << action->text();
+      return list;
+    };
+    QVERIFY(captions().contains("&Plot"));
+    QCOMPARE(captions().indexOf("&Plot") + 1, captions().indexOf("&Window"));
+    form.CloseAllChildren();
+    QVERIFY(!captions().contains("&Plot"));
   }
 
   void recentFilesSurviveARestart() {
