@@ -51,7 +51,7 @@ void appendRow(std::string& out, const std::string& project, const RunResult& r,
     return;
   }
   out += ",,,,,,";
-  appendTextField(out, r.status == kRunCompleted ? "no capacity method was selected" : firstMessage(r));
+  appendTextField(out, r.status == kRunCompleted ? "no capacity method was selected" : runMessage(r));
   out += '\n';
 }
 

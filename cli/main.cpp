@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
   if (command == "run") return runCommand(rest);
   if (command == "batch") return batchCommand(rest);
   if (command == "eval") return evalCommand(rest);
+  if (command == "sweep") return sweepCommand(rest);
   if (korva::IsDoorCommand(command)) return korva::RunDoorCommand(args, std::cout, std::cerr);
   return usageError("unknown command '" + command + "'");
 }

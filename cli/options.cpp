@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/number_parse.h"
@@ -14,6 +15,13 @@ std::optional<double> number(std::string_view text) {
   double value = 0;
   if (parseReal(text, value) != ParseResult::ok) return std::nullopt;
   return value;
+}
+
+// Digits after the decimal point of a number's text; none with an exponent.
+std::optional<int> decimals(std::string_view text) {
+  if (text.find_first_of("eE") != std::string_view::npos) return std::nullopt;
+  const size_t point = text.find('.');
+  return point == std::string_view::npos ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
 } // namespace
@@ -37,7 +45,14 @@ ValueList parseValueList(std::string_view text) {
     if (*from > *to) return {{}, "a range must not end below its start"};
     const double count = std::floor((*to - *from) / *step + 1e-6) + 1;
     if (count > kMostListValues) return {{}, "the range gives too many values"};
-    for (double i = 0; i < count; ++i) list.values.push_back(*from + i * *step);
+    // from + i step, rounded to the decimals of from and step, so that
+    // 1:2:0.1 gives the doubles of 1.1, 1.2, ... as the text would.
+    const auto places = std::max(decimals(text.substr(0, a)), decimals(text.substr(b + 1)));
+    const double scale = places && *places <= 15 ? std::pow(10.0, *places) : 0;
+    for (double i = 0; i < count; ++i) {
+      const double v = *from + i * *step;
+      list.values.push_back(scale > 0 ? std::round(v * scale) / scale : v);
+    }
     return list;
   }
   size_t start = 0;

@@ -2,10 +2,14 @@
 
 namespace korva::cli {
 
-std::string firstMessage(const RunResult& result) {
-  for (const std::string& m : result.messages)
-    if (m != "COMPUTATION IS PROCEEDING........") return m;
-  return "";
+std::string runMessage(const RunResult& result) {
+  std::string text;
+  for (const std::string& m : result.messages) {
+    if (m == "COMPUTATION IS PROCEEDING........") continue;
+    if (!text.empty()) text += ' ';
+    text += m;
+  }
+  return text;
 }
 
 } // namespace korva::cli

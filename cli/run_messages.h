@@ -7,7 +7,7 @@
 
 namespace korva::cli {
 
-// The first message of the run other than the note that it is proceeding.
-std::string firstMessage(const RunResult& result);
+// The messages of the run on one line, without the note that it is proceeding.
+std::string runMessage(const RunResult& result);
 
 } // namespace korva::cli

@@ -164,7 +164,7 @@ int analyseProject(RunState& s) {
   s.console << "\n\n" << fmt::X(9) << "COMPUTATION IS PROCEEDING........\n";
   writeInputEcho(s.report, s.input, s.labels);
   writeResultsBanner(s.report);
-  if (buildProfile(s.input, s.profile, s.console) != 0) {
+  if (buildProfile(s.input, s.profile, s.console, s.options) != 0) {
     reportTooManySegments(s);
     return kRunStopped;
   }

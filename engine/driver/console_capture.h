@@ -11,7 +11,8 @@ namespace korva {
 
 class ConsoleCapture : public std::streambuf {
  public:
-  explicit ConsoleCapture(std::ostream& console) : target_(console.rdbuf()) {}
+  // target: where the console text goes on to; none keeps it only.
+  explicit ConsoleCapture(std::streambuf* target = nullptr) : target_(target) {}
 
   // The non-blank lines written so far, without their leading and trailing blanks.
   std::vector<std::string> lines() const;

@@ -101,7 +101,8 @@ ProjectInput readProjectFile(std::istream& in, const std::string& fileLabel) {
   r.beginRecord(6, "lower end section");
   p.enhancedLength = r.readReal("length of the lower end section");
   p.enhancedInsideDiameter = r.readReal("inside diameter of the lower end section");
-  if (p.enhancedLength < 1.0e-5) {
+  p.endSectionGiven = p.enhancedLength >= 1.0e-5;
+  if (!p.endSectionGiven) {
     // No section given: the whole pile is the end section.
     p.enhancedInsideDiameter = p.insideDiameter;
     p.enhancedLength = p.totalLength - 1.0e-7;

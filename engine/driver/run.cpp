@@ -32,6 +32,12 @@ bool openOutput(std::ofstream& out, const std::string& path, const char* role, s
   return false;
 }
 
+void setUnits(RunState& s) {
+  s.labels = SetUnitLabels(s.input.unitSystem);
+  s.result.unitSystem = s.input.english() ? 1 : 2;
+  s.result.labels = s.labels;
+}
+
 // Reads the project data file and, when there is one, the cone data file.
 bool readInputs(const RunFiles& files, RunState& s) {
   std::ifstream project(files.project, std::ios::binary);
@@ -47,9 +53,7 @@ bool readInputs(const RunFiles& files, RunState& s) {
   }
   try {
     s.input = readProjectFile(project, fileLabel(files.project));
-    s.labels = SetUnitLabels(s.input.unitSystem);
-    s.result.unitSystem = s.input.english() ? 1 : 2;
-    s.result.labels = s.labels;
+    setUnits(s);
     if (cone.is_open()) s.cone = readConeFile(cone, fileLabel(files.cone));
   } catch (const InputError& e) {
     s.console << e.what() << '\n';
@@ -70,7 +74,7 @@ const char* versionText() { return kVersionText; }
 
 int runAnalysis(const RunFiles& files, const Clock& clock, std::ostream& consoleOut, RunResult* result) {
   writeBanner(consoleOut, files.version);
-  ConsoleCapture capture(consoleOut);
+  ConsoleCapture capture(consoleOut.rdbuf());
   std::ostream console(&capture);
   std::ofstream report, plot;
   std::unique_ptr<RunState> state;
@@ -99,6 +103,22 @@ int runAnalysis(const RunFiles& files, const Clock& clock, std::ostream& console
     result->messages = capture.lines();
   }
   return status;
+}
+
+RunResult analyseInMemory(const ProjectInput& input, const ConeData& cone, const RunOptions& options) {
+  ConsoleCapture capture;
+  std::ostream console(&capture);
+  std::ostream discard(nullptr); // no report and no plot data file
+  auto state = std::make_unique<RunState>(console, discard, discard);
+  state->input = input;
+  state->cone = cone;
+  state->options = options;
+  setUnits(*state);
+  const int status = analyseProject(*state);
+  RunResult result = std::move(state->result);
+  result.status = status;
+  result.messages = capture.lines();
+  return result;
 }
 
 int runFromNamesFile(const Clock& clock, std::istream& consoleIn, std::ostream& console) {

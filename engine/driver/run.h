@@ -7,6 +7,9 @@
 
 #include "driver/names_file.h"
 #include "driver/run_clock.h"
+#include "model/cone_data.h"
+#include "model/project_input.h"
+#include "model/run_options.h"
 #include "model/run_result.h"
 
 namespace korva {
@@ -22,6 +25,10 @@ const char* versionText();
 // reading files.cone when it names a file. Console messages go to `console`;
 // the run fills `result` when one is given, whether it completes or stops.
 int runAnalysis(const RunFiles& files, const Clock& clock, std::ostream& console, RunResult* result = nullptr);
+
+// One analysis of a project already read, in memory: no report or plot data
+// file is written; the console messages go into the result only.
+RunResult analyseInMemory(const ProjectInput& input, const ConeData& cone, const RunOptions& options);
 
 // Runs the analysis named by the file-name list names.dat in the current
 // folder, asking on the console for names the list lacks.

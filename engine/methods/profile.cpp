@@ -183,15 +183,27 @@ void buildSegments(const ProjectInput& input, Profile& profile, std::ostream& co
   profile.seg[profile.nSegments + 1].top = top;
 }
 
+// A bound on the soil profile: every entered sand friction angle moves by
+// the shift; the segments then interpolate the shifted angles.
+void shiftSandAngles(Profile& profile, real shift) {
+  profile.phiShift = shift;
+  if (shift == 0) return;
+  for (int i = 1; i <= profile.nPoints; ++i) {
+    SoilPoint& point = profile.point[i];
+    if (point.soilType == 1 && point.phi >= kNotGivenBelow) point.phi += shift;
+  }
+}
+
 void buildRows(const ProjectInput& input, Profile& profile) {
   for (int i = 1; i <= profile.np + 1; ++i) profile.rowDepth[i] = (i - 1) * input.increment;
 }
 
 } // namespace
 
-int buildProfile(const ProjectInput& input, Profile& profile, std::ostream& console) {
+int buildProfile(const ProjectInput& input, Profile& profile, std::ostream& console, const RunOptions& options) {
   profile = Profile{};
   copyPoints(input, profile);
+  shiftSandAngles(profile, options.phiShift);
   adjustThinLayers(profile, input.increment);
 
   const real segments = wholeIncrements(input.profileBottom, input.increment);

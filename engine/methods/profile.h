@@ -7,14 +7,17 @@
 #include "model/limits.h"
 #include "model/profile.h"
 #include "model/project_input.h"
+#include "model/run_options.h"
 
 namespace korva {
 
 // Builds points, segments and rows; returns 0, or 1 when the profile needs
 // more than 500 segments (the caller writes the stop message). Segments
 // below the last soil point take the deepest layer's properties extended
-// linearly, and one note on the console says so.
-int buildProfile(const ProjectInput& input, Profile& profile, std::ostream& console);
+// linearly, and one note on the console says so. The friction angle shift
+// of `options` goes to the entered angles of the sand points.
+int buildProfile(const ProjectInput& input, Profile& profile, std::ostream& console,
+                 const RunOptions& options = {});
 
 // Effective stresses, derived friction angles and strengths, critical depth.
 void computeStresses(const ProjectInput& input, Profile& profile);

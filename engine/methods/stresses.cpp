@@ -14,10 +14,12 @@ constexpr real kConeFactor = 15;
 
 // The friction angle from the blow count at the segment's bottom stress, and
 // the undrained strength from the cone resistance, each where none was
-// entered. Both rules apply to every segment, whatever its soil type.
-void deriveMissingStrengths(const ProjectInput& input, Segment& segment, real bottomStress) {
+// entered. Both rules apply to every segment, whatever its soil type; the
+// friction angle shift of the run applies to sand.
+void deriveMissingStrengths(const ProjectInput& input, Segment& segment, real bottomStress, real phiShift) {
   if (segment.phi < kNotGivenBelow && segment.nSpt > 0) {
     segment.phi = frictionAngleFromSpt(segment.nSpt, stressInPsi(input, bottomStress));
+    if (segment.soilType == 1 && phiShift != 0) segment.phi += phiShift;
   }
   if (segment.su < kNotGivenBelow) segment.su = enteredStress(input, segment.qc) / kConeFactor;
 }
@@ -31,7 +33,7 @@ void computeStresses(const ProjectInput& input, Profile& profile) {
     profile.sigmaV[2 * k] =
         profile.sigmaV[2 * k - 1] + columnStress(input, segment.length, segment.gammaEff);
     profile.sigmaV[2 * k + 1] = profile.sigmaV[2 * k];
-    deriveMissingStrengths(input, segment, profile.sigmaV[2 * k]);
+    deriveMissingStrengths(input, segment, profile.sigmaV[2 * k], profile.phiShift);
   }
   limitStressesAtCriticalDepth(input, profile);
 }

@@ -48,6 +48,10 @@ struct Profile {
   // one the limited stresses start from.
   bool hasCriticalDepth = false;
   real criticalDepth = 0;
+
+  // Degrees added to every sand friction angle (a run option); the angles
+  // read from blow counts take it when they are derived.
+  real phiShift = 0;
 };
 
 } // namespace korva

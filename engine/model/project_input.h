@@ -57,6 +57,7 @@ struct ProjectInput {
   // Record 6.
   real enhancedLength = 0;          // lower end section length, ft / m
   real enhancedInsideDiameter = 0;  // in / mm
+  bool endSectionGiven = false;     // else the whole pile is the end section
 
   // Record 7.
   real zeroFrictionLength = 0;

@@ -9,6 +9,7 @@
 #include "model/method_arrays.h"
 #include "model/profile.h"
 #include "model/project_input.h"
+#include "model/run_options.h"
 #include "model/run_result.h"
 #include "model/unit_labels.h"
 
@@ -23,6 +24,7 @@ struct RunState {
   std::ostream& plot;    // the plot data file
 
   ProjectInput input;
+  RunOptions options;
   ConeData cone;
   UnitLabels labels;
   Profile profile;
