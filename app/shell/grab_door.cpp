@@ -17,7 +17,7 @@ TGrabRequest ParseGrabRequest(const QStringList& arguments, QString& error) {
   if (!arguments.contains("--grab")) return request;
   for (int i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
-    const bool hasValue = i + 1 < arguments.size();
+    const bool hasValue = i + 1 < arguments.size() && !arguments[i + 1].startsWith("--");
     if (argument == "--grab" && hasValue) {
       request.picture = arguments[++i];
     } else if (argument == "--show" && hasValue) {
@@ -28,6 +28,9 @@ TGrabRequest ParseGrabRequest(const QStringList& arguments, QString& error) {
       request.menus = true;
     } else if (!argument.startsWith("--") && request.project.isEmpty()) {
       request.project = argument;
+    } else if (argument == "--grab" || argument == "--show") {
+      error = argument + " needs a value";
+      return request;
     } else {
       error = "unexpected argument '" + argument + "'";
       return request;

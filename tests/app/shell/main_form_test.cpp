@@ -19,6 +19,7 @@
 
 #include "app/project/driveability_file.h"
 #include "app/shell/child_form.h"
+#include "app/shell/grab_door.h"
 #include "app/shell/main_form.h"
 #include "app/shell/report_viewer.h"
 #include "components/entry/data_edit_field.h"
@@ -375,6 +376,24 @@ class MainFormTest : public QObject {
     QCOMPARE(states.first(), QString("title\tKORVA 2014.6.2 - NewKORVA.kv6d"));
     QVERIFY(states.contains("CompOutput\tEdit &Output Text\tdisabled"));
     QVERIFY(states.contains("EnglishUnits\t&English Units (kips, ft, in)\tenabled\tchecked"));
+  }
+
+  void doorArguments() {
+    QString error;
+    TGrabRequest request = ParseGrabRequest({"--grab", "a.png", "--run", "--show", "report", "--menus", "p.kv6d"}, error);
+    QVERIFY(error.isEmpty());
+    QCOMPARE(request.picture, QString("a.png"));
+    QVERIFY(request.run && request.menus);
+    QCOMPARE(request.show, QStringList{"report"});
+    QCOMPARE(request.project, QString("p.kv6d"));
+    QVERIFY(ParseGrabRequest({"p.kv6d"}, error).picture.isEmpty()); // not the door
+    for (const QStringList& wrong : {QStringList{"--grab"}, QStringList{"--grab", "--run", "p.kv6d"},
+                                     QStringList{"--grab", "a.png"}, QStringList{"--grab", "a.png", "p", "q"},
+                                     QStringList{"--grab", "a.png", "--show", "p.kv6d", "--fast"}}) {
+      error.clear();
+      ParseGrabRequest(wrong, error);
+      QVERIFY2(!error.isEmpty(), qPrintable(wrong.join(' ')));
+    }
   }
 
   void doorGrabsARunAndAnEngineAloneFails() {
