@@ -5,6 +5,8 @@
 #include <memory>
 #include <sstream>
 
+#include "app/project/cone_file.h"
+#include "app/project/cpt_readings.h"
 #include "app/project/file_set_writer.h"
 #include "app/project/plot_data_file.h"
 #include "app/project/program_data.h"
@@ -20,7 +22,8 @@ const char* const kUsage =
     "Usage: korva check IN\n"
     "       korva convert --units si|english IN OUT.kv6d\n"
     "       korva save IN OUT.kv6d\n"
-    "       korva gwi IN OUT.gwi\n";
+    "       korva gwi IN OUT.gwi\n"
+    "       korva cpt READINGS PROJECT.kv6d --header H --lines N --columns C [--ua U]\n";
 
 int Usage(std::ostream& err, const std::string& why) {
   err << "korva: " << why << "\n\n" << kUsage;
@@ -154,10 +157,73 @@ int Gwi(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   return kDoorDone;
 }
 
+// cpt: cone readings taken as the project's cone points (Qc = Ua · reading),
+// written to the cone data file beside the project; the project data file is
+// not touched. A file that does not read changes nothing.
+int Cpt(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() < 3) return Usage(err, "'cpt' needs a file of cone readings and a project data file");
+  const std::pair<const char*, CptField> options[] = {{"--header", CptField::HeaderLines},
+                                                      {"--lines", CptField::DataLines},
+                                                      {"--columns", CptField::Columns},
+                                                      {"--ua", CptField::StressFactor}};
+  TCptLayout layout;
+  bool given[4] = {false, false, false, false};
+  for (std::size_t i = 3; i < args.size(); i += 2) {
+    std::size_t o = 0;
+    while (o < 4 && args[i] != options[o].first) ++o;
+    if (o == 4) return Usage(err, "unknown option '" + args[i] + "'");
+    if (i + 1 == args.size()) return Usage(err, args[i] + " needs a value");
+    // The option takes what the dialog's field takes.
+    TDataEdit field = CptFieldEdit(options[o].second);
+    field.SetText(args[i + 1]);
+    if (!field.Validate()) return Usage(err, args[i] + " " + args[i + 1] + ": " + field.Message());
+    const long double value = field.Number();
+    switch (options[o].second) {
+      case CptField::HeaderLines: layout.headerLines = static_cast<int>(value); break;
+      case CptField::DataLines: layout.dataLines = static_cast<int>(value); break;
+      case CptField::Columns: layout.columns = static_cast<int>(value); break;
+      case CptField::StressFactor: layout.stressFactor = value; break;
+    }
+    given[o] = true;
+  }
+  if (!given[0] || !given[1] || !given[2]) return Usage(err, "'cpt' needs --header, --lines and --columns");
+  if (!HasType(args[2], ".kv6d")) return Usage(err, "the cone points go with a .kv6d project");
+
+  auto project = std::make_unique<TDoorProject>();
+  if (!LoadProject(args[2], *project, err)) return kDoorFailed;
+  const std::string& readings = args[1];
+  if (!std::filesystem::is_regular_file(readings)) {
+    err << "korva: " << CptMissingFileText(readings) << '\n';
+    return kDoorFailed;
+  }
+  std::vector<ConePoint> points;
+  try {
+    points = ReadCptReadings(readings, layout);
+  } catch (const ECptReadError& e) {
+    err << "korva: " << kCptReadErrorText << '\n' << readings << ": " << e.what() << '\n';
+    return kDoorFailed;
+  }
+  TProgramData& p = project->program;
+  p.Tables().ConePoints() = std::move(points);
+  p.CptReadingsFile = readings;
+  p.CptHeaderLines = layout.headerLines;
+  p.CptDataLines = layout.dataLines;
+  p.CptColumns = layout.columns;
+  const std::string cone = Sibling(args[2], ".cpt");
+  TFileSetWriter writer;
+  const std::string failure = writer.Write({{cone, ConeFileText(p.UnitSystem, p.Tables().ConePoints())}});
+  if (!failure.empty()) {
+    err << "korva: " << failure << '\n';
+    return kDoorFailed;
+  }
+  out << cone << '\n';
+  return kDoorDone;
+}
+
 } // namespace
 
 bool IsDoorCommand(const std::string& command) {
-  return command == "check" || command == "convert" || command == "save" || command == "gwi";
+  return command == "check" || command == "convert" || command == "save" || command == "gwi" || command == "cpt";
 }
 
 int RunDoorCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -165,6 +231,7 @@ int RunDoorCommand(const std::vector<std::string>& args, std::ostream& out, std:
   if (command == "check") return Check(args, out, err);
   if (command == "convert") return Convert(args, out, err);
   if (command == "save") return Save(args, out, err);
+  if (command == "cpt") return Cpt(args, out, err);
   return Gwi(args, out, err);
 }
 

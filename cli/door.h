@@ -1,5 +1,5 @@
-// The project commands of the command-line program: check, convert, save
-// and gwi. Each reads either layout (".kvd", in any case, is the older one)
+// The project commands of the command-line program: check, convert, save,
+// gwi and cpt. Each reads either layout (".kvd", in any case, is the older one)
 // with the cone and plot data files beside it, and writes nothing when the
 // project does not read.
 #pragma once

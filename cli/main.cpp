@@ -20,6 +20,7 @@ const char* const kUsage =
     "       korva convert --units si|english IN OUT.kv6d\n"
     "       korva save IN OUT.kv6d\n"
     "       korva gwi IN OUT.gwi\n"
+    "       korva cpt READINGS PROJECT.kv6d --header H --lines N --columns C [--ua U]\n"
     "       korva                 run the analysis named by names.dat in this folder\n"
     "       korva --help | --version\n"
     "\n"
@@ -31,6 +32,9 @@ const char* const kUsage =
     "convert and save write the project, its driveability file (.gwi) and its cone\n"
     "data file (.cpt) as the window program saves them; gwi writes the driveability\n"
     "file alone. They read the cone and plot data files beside IN.\n"
+    "cpt reads N lines of cone readings after H header lines, C values a line\n"
+    "(depth, reading, ...), and writes them as the project's cone data file (.cpt),\n"
+    "cone resistance = U (default 1) times the reading, in ksf or kPa.\n"
     "Exit status: 0 the run completed, 1 a run stopped (eval: no value; check:\n"
     "problems found; convert, save, gwi: failed), 2 usage error.\n";
 
