@@ -303,6 +303,28 @@ class MainFormTest : public QObject {
     QVERIFY(!captions().contains("&Plot"));
   }
 
+  void aFileChangedOutsideIsOverwrittenOnlyWhenTheUserSaysSo() {
+    const QString project = CopyExample("clay-pipe-english", "outside");
+    TMainForm& form = NewForm();
+    QVERIFY(form.OpenFileName(project, true));
+    {
+      QFile file(project);
+      QVERIFY(file.open(QIODevice::Append));
+      file.write("\n");
+    }
+    const auto changed = fs::file_size(project.toStdString());
+    services_.answers = {TAnswer::No};
+    QVERIFY(!form.FileSave());
+    QCOMPARE(services_.questions.last(), QString("The project file was changed outside KORVA. Overwrite it?"));
+    QCOMPARE(fs::file_size(project.toStdString()), changed);
+    QVERIFY(!form.RunAnalysis()); // the run saves first: the same question stops it
+    services_.answers = {TAnswer::Yes};
+    QVERIFY(form.FileSave());
+    QVERIFY(fs::file_size(project.toStdString()) != changed);
+    QVERIFY(form.FileSave()); // saved by KORVA itself: no question
+    QCOMPARE(services_.questions.size(), 3);
+  }
+
   void recentFilesSurviveARestart() {
     const QString a = CopyExample("clay-pipe-english", "recent-a"), b = CopyExample("sand-pipe-si", "recent-b");
     TMainForm& first = NewForm();
