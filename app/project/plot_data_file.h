@@ -1,9 +1,11 @@
-// Reading of the plot data file (.kv6p) that the analysis writes: its header
-// and the capacity curves, one per method in the order the analysis writes
-// them. The graphs read the rest of the file through this reader too.
+// Reading of the plot data file (.kv6p) that the analysis writes: its header,
+// the capacity curves, one per method in the order the analysis writes them,
+// the t-z curves, the load distribution for nine tip movements, the
+// load-settlement points and the t-z curves at the user's depths.
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,15 +37,62 @@ struct TCapacityPoint {
 };
 using TCapacityCurve = std::vector<TCapacityPoint>;
 
+// A t-z curve: its number and point count as written (not used), its depth
+// (ft / m) and ten points of unit load transfer t and pile movement z.
+inline constexpr int kTzCurvePoints = 10;
+struct TTzPoint {
+  long double t = 0;
+  long double z = 0;
+};
+struct TTzCurve {
+  int number = 0;
+  int pointCount = 0;
+  long double depth = 0;
+  std::array<TTzPoint, kTzCurvePoints> points;
+};
+
+// The load distribution of one tip movement: one point per element from the
+// pile tip upward.
+struct TLoadPoint {
+  long double depth = 0; // element midpoint below the pile top
+  long double load = 0;  // average axial load
+  long double movement = 0;
+};
+using TLoadCurve = std::vector<TLoadPoint>;
+
+inline constexpr int kTipMovements = 9;
+struct TLoadSettlementPoint {
+  long double topLoad = 0;
+  long double topMovement = 0;
+  long double tipLoad = 0;
+  long double tipMovement = 0;
+};
+
 struct TPlotData {
   TPlotHeader header;
   std::vector<TCapacityCurve> capacityCurves; // header.curveCount curves of header.pointCount points
+  std::vector<TTzCurve> tzCurves;
+  std::array<TLoadCurve, kTipMovements> loadCurves; // header.pointCount points each
+  std::array<TLoadSettlementPoint, kTipMovements> loadSettlement;
+  bool extraTzRead = false;          // the verification section was asked for
+  std::vector<TTzCurve> extraTzCurves; // none when the file ends where its count would start
 };
 
 // Reads the header and the capacity curves; the word reader's input/output
 // error reports a file that ends early or holds something else, and so does
-// a curve or point count beyond what an analysis writes.
+// a curve or point count beyond what an analysis writes. A unit system code
+// other than 1 reads as SI (2), as the analysis takes it.
 TPlotData ReadPlotData(TWordReader& reader);
+
+// Reads every record after the capacity curves: the t-z curves, the load
+// distribution, the load-settlement points and, when `extraTzCurves`, the
+// t-z curves at the user's depths (none when the file ends before their
+// count: the analysis writes them only when there are depths).
+void ReadPlotResults(TWordReader& reader, TPlotData& plot, bool extraTzCurves);
+
+// The whole plot data file. Its errors name the file, the line and item and
+// what was expected there.
+TPlotData LoadPlotDataFile(const std::filesystem::path& path, bool extraTzCurves);
 
 // Selection flags indexed by method code (index 0 unused), as the project holds them.
 using TMethodFlags = std::array<int, 10>;
