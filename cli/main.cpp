@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
   if (command == "batch") return batchCommand(rest);
   if (command == "eval") return evalCommand(rest);
   if (command == "sweep") return sweepCommand(rest);
+  if (command == "springs") return springsCommand(rest);
   if (korva::IsDoorCommand(command)) return korva::RunDoorCommand(args, std::cout, std::cerr);
   return usageError("unknown command '" + command + "'");
 }

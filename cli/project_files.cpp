@@ -1,8 +1,12 @@
 #include "project_files.h"
 
 #include <filesystem>
+#include <fstream>
 
+#include "driver/cone_reader.h"
+#include "driver/project_reader.h"
 #include "driver/run.h"
+#include "model/input_error.h"
 
 namespace korva::cli {
 namespace {
@@ -24,6 +28,22 @@ RunFiles filesBeside(const std::string& project) {
   std::error_code ignored;
   files.cone = std::filesystem::exists(cone, ignored) ? cone : "";
   return files;
+}
+
+std::string readProjectBeside(const std::string& project, ProjectInput& input, ConeData& cone) {
+  const RunFiles files = filesBeside(project);
+  std::ifstream in(project, std::ios::binary);
+  if (!in) return "Cannot open the project data file '" + project + "'.";
+  try {
+    input = readProjectFile(in, std::filesystem::path(project).filename().string());
+    if (!files.cone.empty()) {
+      std::ifstream coneIn(files.cone, std::ios::binary);
+      cone = readConeFile(coneIn, std::filesystem::path(files.cone).filename().string());
+    }
+  } catch (const InputError& e) {
+    return e.what();
+  }
+  return "";
 }
 
 } // namespace korva::cli

@@ -1,18 +1,13 @@
 // korva sweep PROJECT.kv6d [--diameter LIST] [--length LIST] [--su-factor LIST]
 //   [--phi-shift LIST] [--jobs N] --out FILE.csv
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 
 #include "commands.h"
 #include "csv_text.h"
-#include "driver/cone_reader.h"
-#include "driver/project_reader.h"
 #include "driver/project_variants.h"
 #include "driver/run.h"
 #include "model/constants.h"
-#include "model/input_error.h"
 #include "model/method_names.h"
 #include "options.h"
 #include "output_file.h"
@@ -105,23 +100,6 @@ CaseRows caseRows(const Case& c, const ProjectInput& project, const ConeData& co
   return {rows, false};
 }
 
-// Reads the project and its cone data file; a message when they cannot be read.
-std::string readProject(const std::string& path, ProjectInput& input, ConeData& cone) {
-  const RunFiles files = filesBeside(path);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "Cannot open the project data file '" + path + "'.";
-  try {
-    input = readProjectFile(in, std::filesystem::path(path).filename().string());
-    if (!files.cone.empty()) {
-      std::ifstream coneIn(files.cone, std::ios::binary);
-      cone = readConeFile(coneIn, std::filesystem::path(files.cone).filename().string());
-    }
-  } catch (const InputError& e) {
-    return e.what();
-  }
-  return "";
-}
-
 } // namespace
 
 int sweepCommand(const Args& args) {
@@ -164,7 +142,7 @@ int sweepCommand(const Args& args) {
 
   ProjectInput input;
   ConeData cone;
-  if (std::string problem = readProject(args[0], input, cone); !problem.empty()) {
+  if (std::string problem = readProjectBeside(args[0], input, cone); !problem.empty()) {
     std::cerr << "korva: " << problem << '\n';
     return 1;
   }

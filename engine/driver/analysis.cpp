@@ -179,7 +179,9 @@ int runCapacityAndSettlement(RunState& s) {
   transfer.method = s.input.loadTransferMethod;
   for (int i = 1; i <= capacity.rows; ++i)
     transfer.profile.push_back({capacity.depth[i], capacity.skinFriction[i], capacity.tipResistance[i]});
-  if (LoadSettlementSection(s.input, s.profile, capacity, s.report, s.plot, s.console, transfer) != 0) return 1;
+  if (LoadSettlementSection(s.input, s.profile, capacity, s.report, s.plot, s.console, transfer,
+                            s.options.springs) != 0)
+    return 1;
   if (s.input.nExtraTzDepths > 0 &&
       VerificationCurveSection(s.input, s.profile, capacity, s.report, s.plot, s.console, transfer) != 0)
     return 1;

@@ -57,6 +57,14 @@ struct HandedRow {
   real endBearing = 0;
 };
 
+// A spring of a finite-element pile model: force against movement, in the
+// working units of the load-transfer part (in, lb / m, kN); depths from the
+// pile top.
+struct Spring {
+  real top = 0, bottom = 0; // of the element; both the tip depth for the tip spring
+  std::vector<std::pair<real, real>> points; // (movement, force)
+};
+
 // Depths ft / m; t-z curves in (in, psi) / (m, kPa); the Q-w curve in
 // (in, kip) / (m, kN).
 struct LoadTransferResult {
@@ -67,6 +75,9 @@ struct LoadTransferResult {
   CurveResult qw;
   std::vector<TipMovementCase> cases;
   std::vector<CurveResult> tzExtra; // at the user's verification depths
+  // With the springs run option: one per element from the tip up, and the tip's.
+  std::vector<Spring> springs;
+  Spring tipSpring;
 };
 
 struct RunResult {

@@ -62,7 +62,7 @@ Notes pileNotes(const TransferPile& pile) {
 
 int LoadSettlementSection(const ProjectInput& input, const Profile& profile, const CapacityProfile& capacity,
                           std::ostream& report, std::ostream& plot, std::ostream& console,
-                          LoadTransferResult& result) {
+                          LoadTransferResult& result, bool withSprings) {
   const TransferPile pile = makeTransferPile(input);
   const CurveSet curves = buildSettlementCurves(pile, profile, capacity);
   if (curves.curves.size() > static_cast<size_t>(kMaxTzCurves)) {
@@ -100,6 +100,10 @@ int LoadSettlementSection(const ProjectInput& input, const Profile& profile, con
   result.tz = tzCurveResults(curves.curves, pile.units);
   result.qw = qwCurveResult(tipCurve, pile.units);
   result.cases = tipMovementCases(solution, pile.units);
+  if (withSprings) {
+    result.springs = elementSprings(curves.curves, elements.elements, pile.od);
+    result.tipSpring = tipSpring(tipCurve, pile.length);
+  }
   return 0;
 }
 

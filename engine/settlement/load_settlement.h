@@ -16,10 +16,11 @@ namespace korva {
 // its records to the plot data file. Returns 0, or 1 when the profile needs
 // more than 90 t-z curves (the message then goes to the console and nothing
 // is written). Notes on data the analysis had to work around go to the
-// console. The curves and the solution also go to `result`.
+// console. The curves and the solution also go to `result`, and with
+// `withSprings` the springs of the elements and the tip.
 int LoadSettlementSection(const ProjectInput& input, const Profile& profile, const CapacityProfile& capacity,
                           std::ostream& report, std::ostream& plot, std::ostream& console,
-                          LoadTransferResult& result);
+                          LoadTransferResult& result, bool withSprings = false);
 
 // The t-z curves at the user's extra depths, when there are any: its banner
 // and t-z table to the report, the curves to the plot data file. Every

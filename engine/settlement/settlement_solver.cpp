@@ -1,5 +1,6 @@
 #include "settlement/settlement_solver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -61,19 +62,47 @@ TipMovements prescribedTipMovements(const WorkingUnits& units) {
   return movements;
 }
 
-real unitLoadTransfer(const std::vector<TzCurve>& curves, real depth, real movement) {
-  if (curves.empty()) return 0.0;
+namespace {
+
+// The curves that the unit load transfer at a depth reads: the curve above
+// and the first curve below; one curve alone (upper == lower) above the
+// first or below the last. curves is not empty.
+struct CurvesAround {
+  size_t upper, lower;
+};
+
+CurvesAround curvesAround(const std::vector<TzCurve>& curves, real depth) {
   size_t below = 0;
   while (below < curves.size() && !(depth < curves[below].depth)) ++below;
-  if (below == curves.size()) return loadAt(curves.back().curve, movement);
-  if (below == 0) return loadAt(curves.front().curve, movement);
-  // Every curve before `below` lies at or above the depth, so the
+  if (below == curves.size()) return {below - 1, below - 1};
+  if (below == 0) return {0, 0};
+  return {below - 1, below};
+}
+
+} // namespace
+
+real unitLoadTransfer(const std::vector<TzCurve>& curves, real depth, real movement) {
+  if (curves.empty()) return 0.0;
+  const CurvesAround around = curvesAround(curves, depth);
+  if (around.upper == around.lower) return loadAt(curves[around.upper].curve, movement);
+  // Every curve before the lower one lies at or above the depth, so the
   // bracket has a positive height.
-  const TzCurve& upper = curves[below - 1];
-  const TzCurve& lower = curves[below];
+  const TzCurve& upper = curves[around.upper];
+  const TzCurve& lower = curves[around.lower];
   const real t1 = loadAt(upper.curve, movement);
   const real t2 = loadAt(lower.curve, movement);
   return t1 + (depth - upper.depth) * (t2 - t1) / (lower.depth - upper.depth);
+}
+
+std::vector<real> transferMovements(const std::vector<TzCurve>& curves, real depth) {
+  std::vector<real> movements;
+  if (curves.empty()) return movements;
+  const CurvesAround around = curvesAround(curves, depth);
+  for (size_t c : {around.upper, around.lower})
+    movements.insert(movements.end(), curves[c].curve.x.begin(), curves[c].curve.x.end());
+  std::sort(movements.begin(), movements.end());
+  movements.erase(std::unique(movements.begin(), movements.end()), movements.end());
+  return movements;
 }
 
 SettlementResult SettlementSolver(const std::vector<TzCurve>& curves, const TransferCurve& tipCurve,

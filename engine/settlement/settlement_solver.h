@@ -30,6 +30,10 @@ TipMovements prescribedTipMovements(const WorkingUnits& units);
 // the last; 0 with no curves. curves are in creation order.
 real unitLoadTransfer(const std::vector<TzCurve>& curves, real depth, real movement);
 
+// The movements at which the unit load transfer at a depth changes slope:
+// those of the curves it reads, sorted, each once.
+std::vector<real> transferMovements(const std::vector<TzCurve>& curves, real depth);
+
 struct LoadSettlementRow {
   real topLoad;     // lb / kN
   real topMovement; // in / m

@@ -38,4 +38,24 @@ std::vector<TipMovementCase> tipMovementCases(const SettlementResult& solution, 
   return cases;
 }
 
+std::vector<Spring> elementSprings(const std::vector<TzCurve>& curves, const std::vector<PileElement>& elements,
+                                   real od) {
+  std::vector<Spring> springs;
+  springs.reserve(elements.size());
+  for (const PileElement& element : elements) {
+    Spring& spring = springs.emplace_back();
+    spring.top = element.depth - element.length / 2;
+    spring.bottom = element.depth + element.length / 2;
+    for (real z : transferMovements(curves, element.depth))
+      spring.points.emplace_back(z, unitLoadTransfer(curves, element.depth, z) * kPi4 * od * element.length);
+  }
+  return springs;
+}
+
+Spring tipSpring(const TransferCurve& tipCurve, real tipDepth) {
+  Spring spring{tipDepth, tipDepth, {}};
+  for (int i = 0; i < kCurvePoints; ++i) spring.points.emplace_back(tipCurve.x[i], tipCurve.y[i]);
+  return spring;
+}
+
 } // namespace korva
