@@ -1,0 +1,71 @@
+#include "app/dialogs/cone_data.h"
+
+#include <cmath>
+
+#include "app/project/program_data.h"
+#include "app/project/project_tables.h"
+
+namespace korva {
+
+TDlgInputMotionModel::TDlgInputMotionModel(TDialogContext context)
+    : StressFactor(CptFieldEdit(CptField::StressFactor)), context_(context) {}
+
+void TDlgInputMotionModel::Fill() {
+  const TProgramData& project = context_.project;
+  FileName = project.CptReadingsFile;
+  const auto field = [](CptField which, long double value) {
+    TDataEdit edit = CptFieldEdit(which);
+    edit.BeginLoading();
+    edit.SetNumber(value);
+    edit.EndLoading();
+    return edit;
+  };
+  DataLines = field(CptField::DataLines, project.CptDataLines);
+  HeaderLines = field(CptField::HeaderLines, project.CptHeaderLines);
+  Columns = field(CptField::Columns, project.CptColumns);
+}
+
+TCommitResult TDlgInputMotionModel::Commit() {
+  TCommitResult result;
+  if (!ValidateFields({&DataLines, &HeaderLines, &Columns, &StressFactor}, result)) return result;
+  TProgramData& project = context_.project;
+  TWriteBack store;
+  store(project.CptReadingsFile, FileName);
+  store(project.CptDataLines, static_cast<int>(std::lround(static_cast<double>(DataLines.Number()))));
+  store(project.CptHeaderLines, static_cast<int>(std::lround(static_cast<double>(HeaderLines.Number()))));
+  store(project.CptColumns, static_cast<int>(std::lround(static_cast<double>(Columns.Number()))));
+  result.changed = store.Changed();
+  return result;
+}
+
+TCptGraphResult TDlgInputMotionModel::Graph(CptGraph graph) {
+  TCptGraphResult result;
+  TCommitResult fields;
+  if (!ValidateFields({&DataLines, &HeaderLines, &Columns, &StressFactor}, fields)) {
+    result.message = fields.message;
+    return result;
+  }
+  const std::filesystem::path path = CptReadingsPath(FileName, context_.project.FileName);
+  std::error_code error;
+  if (FileName.empty() || !std::filesystem::is_regular_file(path, error)) {
+    result.message = CptMissingFileText(FileName);
+    return result;
+  }
+  const TCptLayout layout{static_cast<int>(HeaderLines.Number()), static_cast<int>(DataLines.Number()),
+                          static_cast<int>(Columns.Number()), StressFactor.Number()};
+  try {
+    context_.tables.ConePoints() = ReadCptReadings(path, layout);
+  } catch (const ECptReadError& e) {
+    result.message = kCptReadErrorText;
+    result.detail = e.what();
+    return result;
+  }
+  const int units = context_.project.UnitSystem;
+  result.shown = true;
+  result.curve.captions = CptGraphCaptions(graph, units);
+  for (const ConePoint& point : context_.tables.ConePoints())
+    result.curve.points.emplace_back(CptGraphValue(graph, point.qc, units), point.depth);
+  return result;
+}
+
+} // namespace korva

@@ -1,0 +1,77 @@
+#include "app/dialogs/cone_data.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "dialog_fixture.h"
+
+namespace korva {
+namespace {
+
+class ConeData : public DialogTest {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / "korva_cone_data_dialog";
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    project.FileName = (folder_ / "pile.kv6d").string();
+    std::ofstream(folder_ / "cpt.txt") << "sounding\nDepth\tqc\tfs\tu2\nft\tksf\tksf\tksf\n1\t10\t0\t0\n2\t20\t0\t0\n";
+    std::ofstream(folder_ / "bad.txt") << "1 10\n0.5 20\n";
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path folder_;
+};
+
+TEST_F(ConeData, GraphsReadTheFileIntoTheConePoints) {
+  project.CptReadingsFile = "cpt.txt"; // from the project's folder
+  project.CptHeaderLines = 3;
+  project.CptDataLines = 2;
+  project.CptColumns = 4;
+  TDlgInputMotionModel dialog(context);
+  dialog.Fill();
+  EXPECT_TRUE(dialog.EditFileEnabled());
+  EXPECT_FALSE(dialog.Commit().changed); // fill alone changes nothing
+  const TCptGraphResult spt = dialog.Graph(CptGraph::Spt);
+  ASSERT_TRUE(spt.shown) << spt.message << spt.detail;
+  EXPECT_EQ(spt.curve.captions.plot, "Converted SPT from CPT Data");
+  ASSERT_EQ(spt.curve.points.size(), 2u);
+  EXPECT_NEAR(static_cast<double>(spt.curve.points[0].first), 1.71, 0.005);
+  EXPECT_EQ(spt.curve.points[1].second, 2);
+  // The project keeps Qc whatever graph was shown.
+  ASSERT_EQ(tables.ConePoints().size(), 2u);
+  EXPECT_EQ(tables.ConePoints()[1].qc, 20);
+
+  Type(dialog.StressFactor, "1000");
+  const TCptGraphResult qc = dialog.Graph(CptGraph::Qc);
+  ASSERT_TRUE(qc.shown);
+  EXPECT_EQ(qc.curve.points[0].first, 10000);
+
+  // A failed read leaves the points as they were.
+  dialog.FileName = "bad.txt";
+  dialog.Columns.SetText("2");
+  dialog.HeaderLines.SetText("0");
+  const TCptGraphResult bad = dialog.Graph(CptGraph::Su);
+  EXPECT_FALSE(bad.shown);
+  EXPECT_EQ(bad.message, "There was an error reading the input CPT file.");
+  EXPECT_EQ(bad.detail, "Error on Line 2 Item 1\nThe depth is less than the depth on the line before.\nFound: \"0.5\"");
+  EXPECT_EQ(tables.ConePoints()[1].qc, 20000);
+  dialog.FileName = "none.txt";
+  EXPECT_EQ(dialog.Graph(CptGraph::Qc).message, "File none.txt does not exists");
+
+  EXPECT_TRUE(dialog.Commit().changed);
+  EXPECT_EQ(project.CptReadingsFile, "none.txt");
+  EXPECT_EQ(project.CptColumns, 2);
+  // A new dialog starts with Ua 1.
+  TDlgInputMotionModel again(context);
+  again.Fill();
+  EXPECT_EQ(again.StressFactor.Number(), 1);
+  again.HeaderLines.SetText("2.5");
+  const TCommitResult refused = again.Commit();
+  EXPECT_FALSE(refused.accepted);
+  EXPECT_EQ(refused.message, "Entry must be an integer.");
+}
+
+} // namespace
+} // namespace korva
