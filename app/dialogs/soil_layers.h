@@ -25,8 +25,8 @@ inline constexpr const char* kSoilLayerNotes[] = {
     "* Bottom of last layer must be deeper than the pile tip plus two pile diameters.",
     "** If entries are left as zero, the program assumes no limits in Side/End Transfers.",
     "** Use a very small number (e.g. 0.001) for layers where load transfer should be ignored.",
-    "*** Reduction factors can be specified for LRFD requirement or for other design considerations such as "
-    "driving strength loss."};
+    ("*** Reduction factors can be specified for LRFD requirement or for other design considerations such as "
+     "driving strength loss.")};
 inline constexpr int kGridColumns = 7;
 inline constexpr int kGridDesignWidth = 817;
 inline constexpr int kGridHeight = 186;
