@@ -19,6 +19,8 @@ int springsCommand(const Args& args);
 // The value of an expression with up to 18 significant digits, or the
 // evaluator's message and 1.
 int evalCommand(const Args& args);
+// Runs the graph helper korva-plot beside the program with the arguments.
+int plotCommand(const Args& args);
 
 // Prints "korva: why" and the usage to standard error; returns kUsageError.
 int usageError(const std::string& why);

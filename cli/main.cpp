@@ -15,6 +15,8 @@ const char* const kUsage =
     "       korva sweep PROJECT.kv6d [--diameter LIST] [--length LIST] [--su-factor LIST]\n"
     "                   [--phi-shift LIST] [--jobs N] --out FILE.csv\n"
     "       korva springs PROJECT.kv6d [--format csv|opensees] --out FILE\n"
+    "       korva plot NAME.kv6p --list | --graph N|NAME --out FILE.svg|.png|.pdf [--size WxH]\n"
+    "                  [--layers] [--project P.kv6d]   (korva plot --help for more)\n"
     "       korva eval EXPRESSION the value of an expression, as a numeric field takes it\n"
     "       korva check IN\n"
     "       korva convert --units si|english IN OUT.kv6d\n"
@@ -64,6 +66,7 @@ int main(int argc, char** argv) {
   if (command == "eval") return evalCommand(rest);
   if (command == "sweep") return sweepCommand(rest);
   if (command == "springs") return springsCommand(rest);
+  if (command == "plot") return plotCommand(rest);
   if (korva::IsDoorCommand(command)) return korva::RunDoorCommand(args, std::cout, std::cerr);
   return usageError("unknown command '" + command + "'");
 }
