@@ -24,17 +24,6 @@ std::string undated(const std::string& report) {
   return out;
 }
 
-std::vector<std::vector<std::string>> csvRows(const std::string& text) {
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    auto& row = rows.emplace_back();
-    std::istringstream cells(line);
-    for (std::string cell; std::getline(cells, cell, ',');) row.push_back(cell);
-  }
-  return rows;
-}
-
 const char* tableTitle(const std::string& method) {
   if (method == "fhwa") return "*  FED. HWY. METHOD  *";
   if (method == "usace") return "* ARMY CORPS METHOD  *";
@@ -57,7 +46,7 @@ TEST(BatchCommand, SummaryRowsAreTheReportsTipRowsAndABrokenProjectStops) {
   EXPECT_EQ(summary.substr(0, summary.find('\n', summary.find('\n') + 1) + 1),
             "project,status,method,tip_depth,skin_friction,end_bearing,capacity,units,message\n"
             "broken.kv6d,stopped,,,,,,,\"broken.kv6d, record 2: the file ends before the designer line\"\n");
-  const auto rows = csvRows(summary);
+  const auto rows = test::csvRows(summary);
   ASSERT_GT(rows.size(), 3u);
   EXPECT_EQ(rows.back()[1], "stopped");
   EXPECT_EQ(rows.back()[8], "Cannot open the project data file 'missing.kv6d'.");

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/run_project.h"
 
@@ -36,6 +38,18 @@ inline std::filesystem::path copyOfExamples() {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(KORVA_SOURCE_DIR "/examples"))
     if (entry.is_regular_file()) std::filesystem::copy_file(entry.path(), dir / entry.path().filename());
   return dir;
+}
+
+// The cells of a CSV text, a row per line.
+inline std::vector<std::vector<std::string>> csvRows(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    auto& row = rows.emplace_back();
+    std::istringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, ',');) row.push_back(cell);
+  }
+  return rows;
 }
 
 } // namespace korva::test

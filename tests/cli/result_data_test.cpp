@@ -14,6 +14,7 @@
 #include "report/field_format.h"
 #include "result_csv.h"
 #include "result_json.h"
+#include "cli/program.h"
 #include "support/report_tables.h"
 #include "support/run_project.h"
 
@@ -181,17 +182,6 @@ double parse(const std::string& text) {
   return v;
 }
 
-std::vector<std::vector<std::string>> csvCells(const std::string& text) {
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    auto& row = rows.emplace_back();
-    std::istringstream cells(line);
-    for (std::string cell; std::getline(cells, cell, ',');) row.push_back(cell);
-  }
-  return rows;
-}
-
 TEST(ResultData, CsvTablesHoldTheResultsDoubles) {
   for (const Example& ex : examples()) {
     const RunResult& r = ex.run.result;
@@ -199,7 +189,7 @@ TEST(ResultData, CsvTablesHoldTheResultsDoubles) {
     const bool english = r.unitSystem == 1;
     size_t checked = 0;
     for (const cli::CsvFile& file : files) {
-      const auto cells = csvCells(file.text);
+      const auto cells = test::csvRows(file.text);
       ASSERT_FALSE(cells.empty());
       for (const auto& row : cells) EXPECT_EQ(row.size(), cells[0].size()) << file.name;
       if (file.name.rfind("capacity_", 0) == 0) {

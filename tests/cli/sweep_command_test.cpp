@@ -15,17 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::vector<std::string>> csvRows(const std::string& text) {
-  std::vector<std::vector<std::string>> rows;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    auto& row = rows.emplace_back();
-    std::istringstream cells(line);
-    for (std::string cell; std::getline(cells, cell, ',');) row.push_back(cell);
-  }
-  return rows;
-}
-
 double number(const std::string& text) {
   double v = 0;
   std::from_chars(text.data(), text.data() + text.size(), v);
@@ -61,7 +50,7 @@ TEST(SweepCommand, DiametersAndLengthsEqualRunsOfEditedFiles) {
   const fs::path dir = test::copyOfExamples();
   const auto run = test::runProgram(dir, "sweep clay-pipe-english.kv6d --diameter 18,24,30 --length 50,60 --out grid.csv");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  const auto rows = csvRows(test::readFile(dir / "grid.csv"));
+  const auto rows = test::csvRows(test::readFile(dir / "grid.csv"));
   ASSERT_EQ(rows.size(), 1 + 3 * 2 * 4u);
   EXPECT_EQ(rows[0][0], "diameter_in");
   EXPECT_EQ(rows[0][9], "capacity_kip");
@@ -80,7 +69,7 @@ TEST(SweepCommand, NeutralFactorsEqualThePlainRun) {
   const fs::path dir = test::copyOfExamples();
   const auto run = test::runProgram(dir, "sweep clay-pipe-english.kv6d --su-factor 1 --phi-shift 0 --jobs 2 --out grid.csv");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  const auto rows = csvRows(test::readFile(dir / "grid.csv"));
+  const auto rows = test::csvRows(test::readFile(dir / "grid.csv"));
   ASSERT_EQ(rows.size(), 5u);
   expectRowsOfRun(rows, 1, clayProject());
   fs::remove_all(dir);
@@ -90,7 +79,7 @@ TEST(SweepCommand, ShearStrengthFactorEqualsAnEditedFile) {
   const fs::path dir = test::copyOfExamples();
   const auto run = test::runProgram(dir, "sweep clay-pipe-english.kv6d --su-factor 2 --out grid.csv");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  const auto rows = csvRows(test::readFile(dir / "grid.csv"));
+  const auto rows = test::csvRows(test::readFile(dir / "grid.csv"));
   std::string doubled = clayProject();
   // The strengths of the four clay rows (psf), doubled; each replacement finds its row first.
   for (const auto& [from, to] : {std::pair{"0 0 3000 1500 1.5", "0 0 6000 3000 1.5"},
@@ -106,7 +95,7 @@ TEST(SweepCommand, FrictionAngleShiftEqualsAnEditedFile) {
   const fs::path dir = test::copyOfExamples();
   const auto run = test::runProgram(dir, "sweep sand-pipe-si.kv6d --phi-shift 2 --out grid.csv");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  const auto rows = csvRows(test::readFile(dir / "grid.csv"));
+  const auto rows = test::csvRows(test::readFile(dir / "grid.csv"));
   std::string shifted = test::readFile(KORVA_SOURCE_DIR "/examples/sand-pipe-si/sand-pipe-si.kv6d");
   for (const auto& [from, to] : {std::pair{"0.0 1 0.8 9 30 20", "0.0 1 0.8 9 32 20"},
                                  std::pair{"8 1 0.8 9 30 20", "8 1 0.8 9 32 20"},
