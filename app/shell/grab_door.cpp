@@ -41,7 +41,7 @@ TGrabRequest ParseGrabRequest(const QStringList& arguments, QString& error) {
   return request;
 }
 
-int RunGrabDoor(const TGrabRequest& request) {
+int RunGrabDoor(const TGrabRequest& request, const std::function<void(TMainForm&)>& install) {
   const QString project = QString::fromStdString(CommandLineProjectPath(request.project.toStdString()));
   if (!QFileInfo(project).isFile()) {
     std::fprintf(stderr, "korva-gui: %s: no such project data file\n", qPrintable(project));
@@ -49,6 +49,7 @@ int RunGrabDoor(const TGrabRequest& request) {
   }
   THeadlessServices services;
   TMainForm form(services, QCoreApplication::applicationDirPath());
+  install(form);
   form.Start(project);
   const bool completed = !request.run || form.RunAnalysis();
   for (const QString& name : request.show) {

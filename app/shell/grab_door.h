@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 
 namespace korva {
+
+class TMainForm;
 
 inline constexpr int kDoorDone = 0;
 inline constexpr int kDoorRunIncomplete = 1;
@@ -23,7 +26,8 @@ struct TGrabRequest {
 // do not ask for the door, a message in error when they ask for it wrongly.
 TGrabRequest ParseGrabRequest(const QStringList& arguments, QString& error);
 
-// Runs the door inside a running QApplication; the exit status.
-int RunGrabDoor(const TGrabRequest& request);
+// Runs the door inside a running QApplication; install adds the program's
+// windows before the project opens. The exit status.
+int RunGrabDoor(const TGrabRequest& request, const std::function<void(TMainForm&)>& install);
 
 } // namespace korva

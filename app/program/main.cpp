@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/program/window_set.h"
 #include "app/shell/grab_door.h"
 #include "app/shell/main_form.h"
 #include "app/shell/shell_services.h"
@@ -51,10 +52,11 @@ int main(int argc, char** argv) {
     return korva::kDoorUsage;
   }
   QApplication application(argc, argv);
-  if (door) return korva::RunGrabDoor(request);
+  if (door) return korva::RunGrabDoor(request, korva::InstallWindows);
 
   korva::TShellServices services;
   korva::TMainForm form(services, QCoreApplication::applicationDirPath());
+  korva::InstallWindows(form);
   form.Start(arguments.value(0));
   form.show();
   return application.exec();
