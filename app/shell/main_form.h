@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <filesystem>
 #include <functional>
@@ -157,7 +158,8 @@ class TMainForm : public QMainWindow {
   std::vector<QAction*> recentItems_;
   QAction* recentSeparator_ = nullptr;
   QMenu* windowMenu_ = nullptr;
-  QAction* mergedMenu_ = nullptr;
+  // A child's menu goes with the child: the pointer clears itself.
+  QPointer<QAction> mergedMenu_;
   std::function<bool(const std::string&, bool)> plotReader_;
   std::function<void(const TCurveView&)> curveViewer_;
 };

@@ -54,6 +54,11 @@ QString TShellServices::SaveFile(QWidget* parent, const QString& title, const QS
   return QFileDialog::getSaveFileName(parent, title, proposal, kProjectFilter);
 }
 
+QString TShellServices::SaveFileOfType(QWidget* parent, const QString& title, const QString& proposal,
+                                       const QString& filter) {
+  return QFileDialog::getSaveFileName(parent, title, proposal, filter);
+}
+
 bool TShellServices::StartDetached(const QString& program, const QStringList& arguments) {
   return QProcess::startDetached(program, arguments);
 }
@@ -77,6 +82,7 @@ TAnswer THeadlessServices::Ask(QWidget*, const QString& text, bool) {
 
 QString THeadlessServices::OpenFile(QWidget*, QString&) { return {}; }
 QString THeadlessServices::SaveFile(QWidget*, const QString&, const QString&) { return {}; }
+QString THeadlessServices::SaveFileOfType(QWidget*, const QString&, const QString&, const QString&) { return {}; }
 bool THeadlessServices::StartDetached(const QString&, const QStringList&) { return false; }
 bool THeadlessServices::OpenDocument(const QString&) { return false; }
 

@@ -24,6 +24,9 @@ class TShellServices {
   virtual QString OpenFile(QWidget* parent, QString& filter);
   // The Save As dialog: the chosen file, empty when cancelled.
   virtual QString SaveFile(QWidget* parent, const QString& title, const QString& proposal);
+  // A Save dialog for other files: filter in Qt's form, its first entry the default.
+  virtual QString SaveFileOfType(QWidget* parent, const QString& title, const QString& proposal,
+                                 const QString& filter);
   // Starts a program detached with its arguments, no shell; false when it cannot start.
   virtual bool StartDetached(const QString& program, const QStringList& arguments);
   // Opens a file with the desktop's program for its type.
@@ -39,6 +42,8 @@ class THeadlessServices : public TShellServices {
   TAnswer Ask(QWidget* parent, const QString& text, bool withCancel) override;
   QString OpenFile(QWidget* parent, QString& filter) override;
   QString SaveFile(QWidget* parent, const QString& title, const QString& proposal) override;
+  QString SaveFileOfType(QWidget* parent, const QString& title, const QString& proposal,
+                         const QString& filter) override;
   bool StartDetached(const QString& program, const QStringList& arguments) override;
   bool OpenDocument(const QString& path) override;
 };
