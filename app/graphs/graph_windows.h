@@ -2,9 +2,16 @@
 // commands and the cone data graphs.
 #pragma once
 
+#include <QString>
+
 namespace korva {
 
 class TMainForm;
+
+// Child names of the graph windows: a result graph's short name
+// ("combined", "tz", ...) and the cone data graph's.
+inline constexpr char kConeGraphChild[] = "cpt";
+QString GraphChildName(int number);
 
 void RegisterGraphWindows(TMainForm& form);
 

@@ -1,0 +1,377 @@
+// The plot window offscreen: zoom by the mouse, the legend and its dialogs,
+// the font size, the title dialog, printing to PDF and saving a picture;
+// and the graph windows in the main window: the Graphics items after a
+// run, under tension, and the cone data graph renewed under its window.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "app/graphs/graph_windows.h"
+#include "app/graphs/plot_dialogs.h"
+#include "app/graphs/plot_legend_box.h"
+#include "app/graphs/plot_window.h"
+#include "app/shell/main_form.h"
+#include "components/entry/data_edit_field.h"
+
+namespace korva {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TScriptedServices : public TShellServices {
+ public:
+  void Inform(QWidget*, const QString& text, const QString& details) override { boxes << text + "|" + details; }
+  void Warn(QWidget*, const QString& text, const QString& details) override { boxes << text + "|" + details; }
+  TAnswer Ask(QWidget*, const QString&, bool) override { return TAnswer::Yes; }
+  QString SaveFileOfType(QWidget*, const QString&, const QString&, const QString&) override { return savePath; }
+  QStringList boxes;
+  QString savePath;
+};
+
+// Runs `act` on the next modal dialog as soon as it shows.
+template <typename Dialog>
+void WhenShown(std::function<void(Dialog&)> act) {
+  QTimer::singleShot(0, [act] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    act(*dialog);
+  });
+}
+
+// n curves, curve i from (0, 0) to (10 (i + 1), 100).
+void FillCurves(plot::TGraphPlot& plot, int n) {
+  plot.Caption = "Test Graph";
+  plot.XCaption = "Load";
+  plot.YCaption = "Depth";
+  plot.SetCurveCount(n);
+  plot.SetPointCount(2);
+  for (int i = 0; i < n; ++i) plot.Point(i, 1) = {10.0L * (i + 1), 100};
+}
+
+QAction* Item(QMenu* menu, const QString& text) {
+  for (QAction* action : menu->actions()) {
+    if (action->text() == text) return action;
+    if (action->menu())
+      if (QAction* inner = Item(action->menu(), text)) return inner;
+  }
+  return nullptr;
+}
+
+// The curve items: every action after the menu's second separator.
+QStringList CurveItems(QMenu* menu) {
+  QStringList items;
+  int separators = 0;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator()) ++separators;
+    else if (separators == 2) items << action->text();
+  }
+  return items;
+}
+
+QString Bin() { return KORVA_BIN_DIR; }
+QString Examples() { return QString(KORVA_SOURCE_DIR) + "/examples"; }
+
+} // namespace
+
+class PlotWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir settings_, work_;
+  TScriptedServices services_;
+  std::unique_ptr<TMainForm> form_;
+  std::unique_ptr<plot::TGraphPlot> plot_;
+
+  // A plot window on a plot of n curves, sized as a window would be.
+  TPlotForm& Window(int n) {
+    form_ = std::make_unique<TMainForm>(services_, Bin());
+    plot_ = std::make_unique<plot::TGraphPlot>();
+    FillCurves(*plot_, n);
+    form_->RegisterChild("graph", [this](TMainForm& main) { return new TPlotForm(main, *plot_); });
+    auto* window = static_cast<TPlotForm*>(form_->ShowChild("graph"));
+    window->parentWidget()->resize(1000, 700);
+    form_->show();
+    return *window;
+  }
+
+  QString CopyExample(const QString& name) {
+    const QString target = work_.path() + "/" + name;
+    fs::create_directories(target.toStdString());
+    for (const auto& entry : fs::directory_iterator((Examples() + "/" + name).toStdString()))
+      fs::copy_file(entry.path(), fs::path(target.toStdString()) / entry.path().filename(),
+                    fs::copy_options::overwrite_existing);
+    return target + "/" + name + ".kv6d";
+  }
+
+ private slots:
+  void initTestCase() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+  }
+  void cleanup() {
+    form_.reset();
+    services_ = TScriptedServices();
+  }
+
+  void mouseZoomsInByABandAndOutByARightClick() {
+    TPlotForm& window = Window(1); // X 0 to 10, Y 0 to 100
+    const plot::AxisRanges full = window.Model().FullRanges();
+    const plot::PixelRect a = window.Layout().area;
+    QVERIFY(a.width() > 100 && a.height() > 100);
+    // A still click and a band of no height leave the ranges.
+    QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(a.left + 50, a.top + 50));
+    QCOMPARE(window.Model().Ranges(), full);
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(a.left + 10, a.top + 40));
+    QTest::mouseMove(&window, QPoint(a.left + 90, a.top + 40));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(a.left + 90, a.top + 40));
+    QCOMPARE(window.Model().Ranges(), full);
+    // A narrow band at the right end: a twentieth of the range, ending at the full maximum.
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(a.right - 3, a.top + 10));
+    QTest::mouseMove(&window, QPoint(a.right - 1, a.bottom - 10));
+    QVERIFY(window.windowTitle().startsWith("Test Graph X: "));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(a.right - 1, a.bottom - 10));
+    const plot::AxisRanges zoomed = window.Model().Ranges();
+    QCOMPARE(static_cast<double>(zoomed.x.max), static_cast<double>(full.x.max));
+    QCOMPARE(static_cast<double>(zoomed.x.max - zoomed.x.min), static_cast<double>((full.x.max - full.x.min) / 20));
+    // Right clicks widen twice each until the full range.
+    for (int click = 0; click < 6; ++click) QTest::mouseClick(&window, Qt::RightButton, {}, QPoint(a.left + 5, a.top + 5));
+    QCOMPARE(window.Model().Ranges(), full);
+    // A press outside the plot area does nothing.
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(a.left - 20, a.top - 20));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(a.left + 200, a.top + 200));
+    QCOMPARE(window.Model().Ranges(), full);
+  }
+
+  void twentyFiveCurvesListTwentyAndTheDialogAllTwentyFive() {
+    TPlotForm& window = Window(25);
+    QCOMPARE(CurveItems(window.Menu()).size(), 20);
+    QCOMPARE(window.LegendBox()->height(), 20 * 16 + 3);
+    QStringList entries;
+    WhenShown<TfrmActiveLines>([&entries](TfrmActiveLines& dialog) {
+      for (int i = 0; i < dialog.List()->count(); ++i) entries << dialog.List()->item(i)->text();
+      dialog.reject();
+    });
+    window.ChooseCurves();
+    QCOMPARE(entries.size(), 25);
+    QCOMPARE(entries[19], QString(" yes :    Curve #20"));
+    QCOMPARE(entries[20], QString(" no  :    Curve #21"));
+    QCOMPARE(entries[24], QString(" no  :    Curve #25"));
+    QCOMPARE(CurveItems(window.Menu()).size(), 20); // Cancel changes nothing
+  }
+
+  void renamingAfterUnlistingAnEarlierCurveRenamesThatCurve() {
+    TPlotForm& window = Window(3);
+    WhenShown<TfrmActiveLines>([](TfrmActiveLines& dialog) {
+      dialog.List()->setCurrentRow(0);
+      dialog.ToggleSelected();
+      dialog.accept();
+    });
+    window.ChooseCurves();
+    QCOMPARE(CurveItems(window.Menu()), (QStringList{"Curve #2", "Curve #3"}));
+    WhenShown<TfrmLineNames>([](TfrmLineNames& dialog) {
+      dialog.List()->setCurrentRow(1);
+      dialog.Edit()->setText("FHWA");
+      QTest::keyClick(dialog.Edit(), Qt::Key_Return);
+      dialog.accept();
+    });
+    window.EditLegend();
+    QCOMPARE(plot_->Curve(1).Name, std::string("FHWA"));
+    QCOMPARE(window.Model().Legend()[0].text, std::string("FHWA"));
+    QCOMPARE(CurveItems(window.Menu()), (QStringList{"FHWA", "Curve #3"}));
+    QCOMPARE(plot_->Curve(0).LegendName(), std::string("Curve #1"));
+  }
+
+  void anEmptyNameIsRefused() {
+    TPlotForm& window = Window(2);
+    QString shown;
+    WhenShown<TfrmLineNames>([&shown](TfrmLineNames& dialog) {
+      dialog.Edit()->clear();
+      QTest::keyClick(dialog.Edit(), Qt::Key_Return);
+      shown = dialog.Edit()->text();
+      dialog.accept();
+    });
+    window.EditLegend();
+    QCOMPARE(services_.boxes.value(0), QString("The line must have a name!|"));
+    QCOMPARE(shown, QString("Curve #1"));
+    QCOMPARE(window.Model().Legend()[0].text, std::string("Curve #1"));
+  }
+
+  void twiceTheDefaultFontDoublesTheLegendAndPlacesItInTheCorner() {
+    TPlotForm& window = Window(2);
+    TPlotLegendBox* legend = window.LegendBox();
+    legend->move(0, 0);
+    Item(window.Menu(), "2 * Default")->trigger();
+    QCOMPARE(plot_->SizeFont, 20);
+    QCOMPARE(window.Model().LegendFontSize(), 22);
+    QCOMPARE(window.Model().ItemHeight(), 33);
+    QCOMPARE(legend->height(), 2 * 33 + 3);
+    QCOMPARE(legend->font().pointSize(), 22);
+    const plot::PixelRect a = window.Layout().area;
+    QCOMPARE(legend->geometry().right() + 1, a.right);
+    QCOMPARE(legend->geometry().bottom() + 1, a.bottom);
+    window.UpdateMenu();
+    QVERIFY(Item(window.Menu(), "2 * Default")->isChecked());
+    QVERIFY(!Item(window.Menu(), "&Default")->isChecked() || Item(window.Menu(), "&Default")->data().toInt() == 1);
+  }
+
+  void theTitleDialogClosedByItsWindowButtonStillApplies() {
+    TPlotForm& window = Window(1);
+    const plot::PixelRect before = window.Layout().area;
+    WhenShown<TfrmGraphCaption>([](TfrmGraphCaption& dialog) {
+      dialog.findChild<QLineEdit*>()->setText("Pile P-1");
+      dialog.close();
+    });
+    window.EditTitle();
+    QCOMPARE(plot_->Title, std::string("Pile P-1"));
+    QVERIFY(plot_->TitleAt == plot::TitlePlace::Bottom);
+    QVERIFY(window.Layout().area.bottom < before.bottom); // room for the title
+  }
+
+  void theLegendGoesOffAndComesBack() {
+    TPlotForm& window = Window(2);
+    window.UpdateMenu();
+    QAction* item = Item(window.Menu(), "Show &Legend");
+    QVERIFY(item->isVisible() && item->isChecked());
+    QVERIFY(window.LegendBox()->isVisible());
+    item->trigger();
+    QVERIFY(!plot_->ShowLegend);
+    QVERIFY(!window.LegendBox()->isVisible());
+    window.UpdateMenu();
+    QVERIFY(item->isVisible() && !item->isChecked());
+    item->trigger();
+    QVERIFY(plot_->ShowLegend);
+    QVERIFY(window.LegendBox()->isVisible());
+    // The menu merges into the main menu bar while the window is active.
+    QVERIFY(form_->menuBar()->actions().contains(window.Menu()->menuAction()));
+  }
+
+  void printingFillsThePageLessItsMargins() {
+    TPlotForm& window = Window(3);
+    const QString pdf = work_.path() + "/printed.pdf";
+    QPrinter& printer = window.Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    const plot::PixelRect region = PrintPlot(printer, *plot_, window.Model().Ranges());
+    const int dpi = printer.resolution();
+    const QRect paper = printer.pageLayout().fullRectPixels(dpi);
+    QCOMPARE(region, (plot::PixelRect{dpi, dpi, paper.width() - dpi, paper.height() - dpi}));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QVERIFY(bytes.contains("/Count 1"));
+    QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page "), 1);
+    QCOMPARE(printer.docName(), QString("Test Graph")); // the job's title
+  }
+
+  void savingToDiskWritesThePictureOfTheSizeAsked() {
+    TPlotForm& window = Window(2);
+    services_.savePath = work_.path() + "/small";
+    WhenShown<TdlgFormat>([](TdlgFormat& dialog) {
+      dialog.HeightField()->SetNumber(2);
+      dialog.WidthField()->SetNumber(2);
+      dialog.PixelsField()->SetNumber(10);
+      dialog.Confirm();
+    });
+    window.SaveToDisk();
+    QImage small(work_.path() + "/small.png");
+    QCOMPARE(small.size(), QSize(20, 20));
+    QCOMPARE(small.dotsPerMeterX(), 394); // laid out at its own 10 pixels per inch
+    services_.savePath = work_.path() + "/large.png";
+    WhenShown<TdlgFormat>([](TdlgFormat& dialog) {
+      dialog.HeightField()->SetNumber(1000);
+      dialog.WidthField()->SetNumber(1000);
+      dialog.PixelsField()->SetNumber(1000);
+      dialog.Confirm();
+    });
+    window.SaveToDisk();
+    QCOMPARE(services_.boxes.value(0), QString("There is not enough memory to complete this task.|"));
+    QVERIFY(!QFile::exists(work_.path() + "/large.png"));
+    services_.savePath = work_.path() + "/default.svg";
+    WhenShown<TdlgFormat>([](TdlgFormat& dialog) { dialog.Confirm(); });
+    window.SaveToDisk();
+    QFile svg(work_.path() + "/default.svg");
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QVERIFY(svg.readAll().contains("viewBox=\"0 0 432 288\""));
+  }
+
+  void aSecondConeGraphUnderAnOpenWindowGetsFreshRanges() {
+    form_ = std::make_unique<TMainForm>(services_, Bin());
+    RegisterGraphWindows(*form_);
+    form_->ShowCurve({"CPT Profile", "Qc, ksf", "Depth, ft", "CPT Data", {{0, 0}, {120, 10}, {80, 20}}});
+    auto* window = static_cast<TPlotForm*>(form_->FindChild(kConeGraphChild));
+    QVERIFY(window);
+    QCOMPARE(static_cast<double>(window->Model().FullRanges().x.max), 120.0);
+    form_->ShowCurve({"Converted SPT from CPT Data", "SPT, N", "Depth, ft", "Converted SPT", {{0, 0}, {20.5, 30}}});
+    QCOMPARE(form_->FindChild(kConeGraphChild), window);
+    QCOMPARE(static_cast<double>(window->Model().FullRanges().x.max), 21.0);
+    QCOMPARE(static_cast<double>(window->Model().FullRanges().y.max), 30.0);
+    QCOMPARE(window->Model().Ranges(), window->Model().FullRanges());
+    QCOMPARE(window->Model().Legend()[0].text, std::string("Converted SPT"));
+    QCOMPARE(CurveItems(window->Menu()), QStringList{"Converted SPT"});
+  }
+
+  void graphicsItemsAfterARunAndUnderTension() {
+    const QString project = CopyExample("clay-pipe-english");
+    form_ = std::make_unique<TMainForm>(services_, Bin());
+    RegisterGraphWindows(*form_);
+    form_->Start({});
+    const QStringList all{"uSkin", "mSkin", "mTip", "mTotal", "mLoad", "mCombine", "mAxial", "mtzcurves", "mQw"};
+    for (const QString& name : all) QVERIFY(!form_->Action(name)->isEnabled());
+    QVERIFY(form_->OpenFileName(project, true));
+    QVERIFY(form_->RunAnalysis());
+    QVERIFY(form_->PlotLoaded());
+    form_->UpdateCommandStates();
+    for (const QString& name : all) QVERIFY2(form_->Action(name)->isEnabled(), qPrintable(name));
+    QCOMPARE(form_->Action("Extratzcurves")->isEnabled(), form_->Project().ExtraTzCurves == 1);
+    QVERIFY(form_->Execute("mCombine"));
+    auto* combined = static_cast<TPlotForm*>(form_->FindChild("combined"));
+    QVERIFY(combined);
+    QCOMPARE(combined->Model().Legend().size(), size_t{3});
+    QCOMPARE(combined->Model().Legend()[2].text, std::string("Total Capacity"));
+    QVERIFY(combined->Model().HasRanges());
+    // Closing the window takes its menu away; another graph merges its own.
+    combined->parentWidget()->close();
+    QTRY_VERIFY(!form_->FindChild("combined"));
+    QVERIFY(form_->Execute("mAxial"));
+    auto* settlement = static_cast<TPlotForm*>(form_->FindChild("settlement"));
+    QVERIFY(settlement);
+    QVERIFY(form_->menuBar()->actions().contains(settlement->Menu()->menuAction()));
+
+    form_->Project().LoadingType = 1;
+    QVERIFY(form_->RunAnalysis());
+    QVERIFY(form_->PlotLoaded());
+    form_->UpdateCommandStates();
+    for (const QString& name : all)
+      QCOMPARE(form_->Action(name)->isEnabled(), name != "mTip" && name != "mQw");
+    QVERIFY(form_->Execute("mCombine"));
+    combined = static_cast<TPlotForm*>(form_->FindChild("combined"));
+    QCOMPARE(combined->Model().Legend()[1].text, std::string("Self Weight"));
+
+    // A project opened without results closes the result graphs.
+    const QString fresh = CopyExample("sand-pipe-si");
+    QVERIFY(form_->OpenFileName(fresh, true));
+    QVERIFY(!form_->PlotLoaded());
+    QTRY_VERIFY(!form_->FindChild("combined"));
+  }
+};
+
+} // namespace korva
+
+QTEST_MAIN(korva::PlotWindowTest)
+#include "plot_window_qtest.moc"
