@@ -260,6 +260,52 @@ class PlotWindowTest : public QObject {
     QVERIFY(form_->menuBar()->actions().contains(window.Menu()->menuAction()));
   }
 
+  void thePlotMenuItsCurveItemsAndTheLegendSwitchCurves() {
+    TPlotForm& window = Window(2);
+    window.UpdateMenu();
+    const QList<QAction*> items = window.Menu()->actions();
+    QCOMPARE(items.size(), 16);
+    const QStringList captions{"Show &Legend", "Show &Soil Layer", "Show &Wall Geometry", "Show &Markers",
+                               "&Font Size", "&Line Width", "&Graph Title", "&Edit Legend", "&Active Curves", "",
+                               "&Print...", "P&age Setup", "&Save To Disk...", "", "Curve #1", "Curve #2"};
+    for (int i = 0; i < captions.size(); ++i) QCOMPARE(items[i]->text(), captions[i]);
+    QVERIFY(!items[1]->isVisible()); // no layers
+    QVERIFY(!items[2]->isVisible()); // no wall
+    QVERIFY(Item(window.Menu(), "Every &Increment")->isChecked());
+    items[14]->trigger();
+    QVERIFY(!plot_->Curve(0).Active);
+    window.UpdateMenu();
+    QVERIFY(!items[14]->isChecked() && items[15]->isChecked());
+    // A double click on the second legend entry switches the second curve.
+    QTest::mouseDClick(window.LegendBox(), Qt::LeftButton, {}, QPoint(10, 1 + 16 + 8));
+    QVERIFY(!plot_->Curve(1).Active);
+    // Ctrl+Z opens the menu in the menu bar.
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    window.setFocus();
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(form_->menuBar()->activeAction(), window.Menu()->menuAction());
+    window.Menu()->close();
+  }
+
+  void theSoilLayerStripComesWithLayers() {
+    TPlotForm& window = Window(1);
+    plot_->SetLayerCount(2);
+    plot_->LayerPoint(0, 0) = {7, 40};
+    plot_->LayerPoint(1, 0) = {1, 100};
+    window.Renew();
+    window.UpdateMenu();
+    QAction* layers = Item(window.Menu(), "Show &Soil Layer");
+    QVERIFY(layers->isVisible() && !layers->isChecked());
+    const plot::PixelRect before = window.Layout().area;
+    QCOMPARE(window.Layout().strip.width(), 0);
+    layers->trigger();
+    QVERIFY(plot_->ShowLayers);
+    QCOMPARE(window.Layout().area.right, before.right - window.logicalDpiX());
+    QVERIFY(window.Layout().strip.width() > 0);
+    QCOMPARE(window.LegendBox()->geometry().right() + 1, window.Layout().area.right);
+  }
+
   void printingFillsThePageLessItsMargins() {
     TPlotForm& window = Window(3);
     const QString pdf = work_.path() + "/printed.pdf";
@@ -327,12 +373,14 @@ class PlotWindowTest : public QObject {
   }
 
   void graphicsItemsAfterARunAndUnderTension() {
-    const QString project = CopyExample("clay-pipe-english");
+    const QString project = CopyExample("clay-pipe-english"), other = CopyExample("sand-pipe-si");
     form_ = std::make_unique<TMainForm>(services_, Bin());
     RegisterGraphWindows(*form_);
     form_->Start({});
     const QStringList all{"uSkin", "mSkin", "mTip", "mTotal", "mLoad", "mCombine", "mAxial", "mtzcurves", "mQw"};
     for (const QString& name : all) QVERIFY(!form_->Action(name)->isEnabled());
+    QVERIFY(form_->OpenFileName(other, true));
+    QVERIFY(form_->RunAnalysis());
     QVERIFY(form_->OpenFileName(project, true));
     QVERIFY(form_->RunAnalysis());
     QVERIFY(form_->PlotLoaded());
@@ -363,8 +411,19 @@ class PlotWindowTest : public QObject {
     combined = static_cast<TPlotForm*>(form_->FindChild("combined"));
     QCOMPARE(combined->Model().Legend()[1].text, std::string("Self Weight"));
 
+    // Another project's results renew the open graph's ranges and legend.
+    const plot::AxisRanges clay = combined->Model().FullRanges();
+    const plot::PixelRect a = combined->Layout().area;
+    QVERIFY(combined->Model().ZoomToBand(a, {a.left + 10, a.top + 10}, {a.left + 200, a.top + 200}));
+    QVERIFY(form_->OpenFileName(other, true));
+    QVERIFY(form_->PlotLoaded());
+    QCOMPARE(form_->FindChild("combined"), combined);
+    QVERIFY(combined->Model().FullRanges() != clay);
+    QCOMPARE(combined->Model().Ranges(), combined->Model().FullRanges());
+    QCOMPARE(combined->Model().Legend()[1].text, std::string("Tip Resistance"));
+
     // A project opened without results closes the result graphs.
-    const QString fresh = CopyExample("sand-pipe-si");
+    const QString fresh = CopyExample("fhwa-hpile-english");
     QVERIFY(form_->OpenFileName(fresh, true));
     QVERIFY(!form_->PlotLoaded());
     QTRY_VERIFY(!form_->FindChild("combined"));
