@@ -84,7 +84,10 @@ void RegisterGraphWindows(TMainForm& form) {
     const QString name = GraphChildName(command.graph);
     plot::TGraphPlot& plot = set->results.Graph(command.graph);
     form.RegisterChild(name, [&plot](TMainForm& main) { return new TResultPlotForm(main, plot); });
-    form.RegisterCommand(command.command, [&form, name, &plot] { ShowPlot(form, name, plot); });
+    form.RegisterCommand(command.command, [&form, name, &plot] {
+      // Results that did not read are not shown, whoever calls.
+      if (form.PlotLoaded()) ShowPlot(form, name, plot);
+    });
   }
   form.RegisterChild(kConeGraphChild, [set](TMainForm& main) { return new TPlotForm(main, set->cone); });
   form.SetCurveViewer([&form, set](const TCurveView& view) { ShowCone(form, set->cone, view); });

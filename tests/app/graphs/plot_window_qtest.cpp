@@ -356,6 +356,24 @@ class PlotWindowTest : public QObject {
     QVERIFY(svg.readAll().contains("viewBox=\"0 0 432 288\""));
   }
 
+  void resultsThatDoNotReadAfterARunSayWhy() {
+    const QString project = CopyExample("sand-pipe-si");
+    QTemporaryDir engine;
+    QVERIFY(QFile::copy(KORVA_TRUNCATED_PLOT_ENGINE, engine.path() + "/libkorva.so"));
+    form_ = std::make_unique<TMainForm>(services_, engine.path());
+    RegisterGraphWindows(*form_);
+    form_->Start({});
+    QVERIFY(form_->OpenFileName(project, true));
+    QVERIFY(form_->RunAnalysis());
+    QVERIFY(!form_->PlotLoaded());
+    const QString box = services_.boxes.last();
+    QVERIFY2(box.startsWith("An error occured in running the main program.|"), qPrintable(box));
+    QVERIFY2(box.contains("sand-pipe-si.kv6p"), qPrintable(box)); // the reader names the file
+    form_->UpdateCommandStates();
+    QVERIFY(!form_->Action("mCombine")->isEnabled());
+    QVERIFY(!form_->Execute("mCombine") || !form_->FindChild("combined"));
+  }
+
   void aSecondConeGraphUnderAnOpenWindowGetsFreshRanges() {
     form_ = std::make_unique<TMainForm>(services_, Bin());
     RegisterGraphWindows(*form_);
