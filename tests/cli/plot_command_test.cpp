@@ -66,7 +66,8 @@ TEST(PlotCommand, EveryOfferedGraphOfEveryExample) {
   GTEST_SKIP() << "built without Qt";
 #endif
   const fs::path dir = test::copyOfExamples();
-  for (const std::string name : {"clay-pipe-english", "fhwa-hpile-english", "offshore-pipe-si", "sand-pipe-si"}) {
+  for (const std::string name :
+       {"clay-pipe-english", "fhwa-hpile-english", "offshore-pipe-si", "sand-pipe-si", "uplift-pipe-english"}) {
     SCOPED_TRACE(name);
     ASSERT_EQ(test::runProgram(dir, "run " + name + ".kv6d").exitCode, 0);
     auto project = std::make_unique<Project>();
@@ -119,7 +120,8 @@ TEST(PlotCommand, EveryOfferedGraphOfEveryExample) {
         }
       }
     }
-    EXPECT_EQ(listed, context.extraTzCurves == 1 ? 10 : 9);
+    // Nine graphs, the extra t-z curves when printed, no tip or Q-w graph in tension.
+    EXPECT_EQ(listed, 9 + (context.extraTzCurves == 1 ? 1 : 0) - (context.loadingType == 1 ? 2 : 0));
   }
 
   // PNG and PDF; the exit codes.
@@ -127,7 +129,11 @@ TEST(PlotCommand, EveryOfferedGraphOfEveryExample) {
   EXPECT_EQ(png.exitCode, 0) << png.err;
   EXPECT_EQ(test::readFile(dir / "t.png").substr(1, 3), "PNG");
   EXPECT_EQ(test::runProgram(dir, "plot offshore-pipe-si.kv6p --graph combined --out t.pdf").exitCode, 0);
-  EXPECT_EQ(test::readFile(dir / "t.pdf").substr(0, 5), "%PDF-");
+  const std::string pdf = test::readFile(dir / "t.pdf");
+  EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+  size_t pages = 0;
+  for (size_t at = pdf.find("/Type /Page\n"); at != std::string::npos; at = pdf.find("/Type /Page\n", at + 1)) ++pages;
+  EXPECT_EQ(pages, 1u);
   EXPECT_EQ(test::runProgram(dir, "plot --help").exitCode, 0);
   fs::copy_file(dir / "offshore-pipe-si.kv6p", dir / "alone.kv6p");
   fs::resize_file(dir / "clay-pipe-english.kv6p", 400);

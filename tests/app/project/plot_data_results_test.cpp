@@ -89,22 +89,12 @@ struct Variant {
   std::function<void(TProgramData&)> change; // none: the example as it is
 };
 
-void Tension(TProgramData& p) {
-  p.LoadingType = 1;
-  p.StickUp = 4;
-  p.ExtraTzCurves = 1;
-  TGridTable& depths = p.Tables().TblTZDepth();
-  depths.SetRowCount(2);
-  depths.Cell(0, 0).SetFloat(12);
-  depths.Cell(0, 1).SetFloat(30.5L);
-}
-
 const Variant kVariants[] = {
     {"clay pipe", "clay-pipe-english", nullptr},
     {"FHWA H-pile", "fhwa-hpile-english", nullptr},
     {"offshore pipe", "offshore-pipe-si", nullptr},
     {"sand pipe", "sand-pipe-si", nullptr},
-    {"uplift pile with a stick-up and extra t-z depths", "clay-pipe-english", Tension},
+    {"uplift pile with a stick-up and extra t-z depths", "uplift-pipe-english", nullptr},
     {"general flag without user values", "clay-pipe-english",
      [](TProgramData& p) {
        p.MethodFlags = {0, 1, 0, 0, 1, 1, 0, 0, 0, 0};
