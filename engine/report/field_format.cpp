@@ -1,6 +1,7 @@
 #include "report/field_format.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -8,35 +9,47 @@
 namespace korva::fmt {
 namespace {
 
-// Digits built from the right end of a small buffer.
+// A field built from its right end in a buffer that holds the longest
+// digits a double prints (309 before the point, 30 after) and its sign.
 class Text {
  public:
-  void push(char c) { c_[--start_] = c; }
+  static constexpr size_t kCapacity = 400;
+  Text() = default;
+  Text(const Text&) = delete; // the cursor points into the buffer
+  Text& operator=(const Text&) = delete;
+  void push(char c) { *--start_ = c; }
+  // Loops write through a local cursor: a char store may alias the member.
   void pushDigits(std::uint64_t n, int minWidth) {
+    char* p = start_;
     do {
-      push(static_cast<char>('0' + n % 10));
+      *--p = static_cast<char>('0' + n % 10);
       n /= 10;
       --minWidth;
     } while (n != 0 || minWidth > 0);
+    start_ = p;
   }
   void pushText(std::string_view s) {
-    for (size_t i = s.size(); i-- > 0;) push(s[i]);
+    start_ -= s.size();
+    s.copy(start_, s.size());
   }
-  std::string_view view() const { return {c_.data() + start_, c_.size() - start_}; }
-  size_t size() const { return c_.size() - start_; }
+  char front() const { return *start_; }
+  void dropFront() { ++start_; }
+  std::string_view view() const { return {start_, size_t(end() - start_)}; }
+  int size() const { return static_cast<int>(end() - start_); }
 
  private:
-  std::array<char, 160> c_; // only the written part is read
-  size_t start_ = 160;
+  const char* end() const { return c_.data() + kCapacity; }
+  std::array<char, kCapacity> c_; // only the written part is read
+  char* start_ = c_.data() + kCapacity;
 };
 
 void appendStars(std::string& out, int w) { out.append(static_cast<size_t>(w > 0 ? w : 0), '*'); }
 
-// Appends text right-aligned in w columns, or asterisks when it does not fit.
-void appendRight(std::string& out, std::string_view text, int w) {
-  if (static_cast<int>(text.size()) > w) return appendStars(out, w);
-  out.append(static_cast<size_t>(w) - text.size(), ' ');
-  out.append(text);
+// Appends the text right-aligned in w columns, or asterisks when it does not fit.
+void appendRight(std::string& out, Text& t, int w) {
+  if (t.size() > w) return appendStars(out, w);
+  out.append(static_cast<size_t>(w - t.size()), ' ');
+  out.append(t.view());
 }
 
 // Powers of ten that a double holds exactly, and as whole numbers.
@@ -124,50 +137,52 @@ std::string roundHalfAway(real av, std::chars_format form, int prec) {
 
 // --- Fixed and significant digits --------------------------------------------
 
-// |v| with d decimals, always with an integer digit and a point ("0.50", "3.").
-Text fixedDigits(real av, int d) {
-  Text t;
+// Pushes |v| with d decimals, always with an integer digit and a point
+// ("0.50", "3."); returns whether any digit is not zero.
+bool pushFixedDigits(Text& t, real av, int d) {
   const real scaled = av * powerOfTen(d);
   if (d > kWholePowers || scaled >= kExactIntegers || mayBeTie(scaled)) {
     std::string s = roundHalfAway(av, std::chars_format::fixed, d);
     if (d == 0) t.push('.');
     t.pushText(s);
-    return t;
+    return s.find_first_not_of("0.") != std::string::npos;
   }
   const std::uint64_t units = nearestWhole(scaled);
   const std::uint64_t one = kWholePowersOfTen[static_cast<size_t>(d)];
   if (d > 0) t.pushDigits(units % one, d);
   t.push('.');
   t.pushDigits(units / one, 1);
-  return t;
+  return units != 0;
+}
+
+// The binary exponent of av > 0, as std::ilogb gives it, read from the bits
+// of a normal number.
+int binaryExponent(real av) {
+  const int biased = static_cast<int>(std::bit_cast<std::uint64_t>(av) >> 52) & 0x7ff;
+  return biased != 0 ? biased - 1023 : std::ilogb(av);
 }
 
 // The decimal exponent of av > 0 (1.23e+04: 4), from its binary exponent and
 // the table of powers, without a logarithm; log10 where the table ends.
 int decimalExponent(real av) {
-  const int e2 = std::ilogb(av);
+  const int e2 = binaryExponent(av);
   int e10 = (e2 * 78913) >> 18; // floor(e2 log10 2): the exponent or one less
   if (e10 + 1 > kExactPowers || e10 + 1 < -kExactPowers) return static_cast<int>(std::floor(std::log10(av)));
   if (av >= powerOfTen(e10 + 1)) ++e10;
   return e10;
 }
 
-// The d significant digits of av > 0 and the decimal exponent of the first,
-// as scientific notation counts it (1.23e+04: digits 123, exponent 4).
-struct Significant {
-  Text digits;
-  int exponent = 0;
-};
-
-Significant significantDigits(real av, int d) {
-  Significant out;
-  int e10 = decimalExponent(av);
+// The d significant digits of av > 0 as a whole number and the decimal
+// exponent of the first, as scientific notation counts it (1.23e+04: 123
+// and 4), where binary arithmetic rounds them surely; false elsewhere.
+bool significantUnits(real av, int d, std::uint64_t& units, int& e10) {
+  e10 = decimalExponent(av);
   for (int attempt = 0; attempt < 3 && d - 1 <= kWholePowers - 1; ++attempt) {
     const int shift = d - 1 - e10;
-    if (shift > kExactPowers || shift < -kExactPowers) break;
+    if (shift > kExactPowers || shift < -kExactPowers) return false;
     const real scaled = av * powerOfTen(shift);
-    if (mayBeTie(scaled)) break;
-    std::uint64_t units = nearestWhole(scaled);
+    if (mayBeTie(scaled)) return false;
+    units = nearestWhole(scaled);
     const std::uint64_t low = kWholePowersOfTen[static_cast<size_t>(d - 1)];
     if (units < low) { --e10; continue; } // the exponent was one too large
     if (units > low * 10 - 1) {
@@ -175,18 +190,29 @@ Significant significantDigits(real av, int d) {
       units = low;                                // 9.996 rounds to 10.00
       ++e10;
     }
-    out.digits.pushDigits(units, d);
-    out.exponent = e10;
-    return out;
+    return true;
   }
-  std::string sci = roundHalfAway(av, std::chars_format::scientific, d - 1);
-  size_t ePos = sci.find('e');
-  out.digits.pushText(sci.substr(0, 1) + (d > 1 ? sci.substr(2, ePos - 2) : ""));
-  out.exponent = std::stoi(sci.substr(ePos + 1));
-  return out;
+  return false;
 }
 
-bool allZero(std::string_view digits) { return digits.find_first_not_of("0.") == std::string_view::npos; }
+// The same digits as text, for any value, from its exact decimal expansion.
+std::string significantText(real av, int d, int& e10) {
+  std::string sci = roundHalfAway(av, std::chars_format::scientific, d - 1);
+  size_t ePos = sci.find('e');
+  e10 = std::stoi(sci.substr(ePos + 1));
+  return sci.substr(0, 1) + (d > 1 ? sci.substr(2, ePos - 2) : "");
+}
+
+// Pushes the exponent of the 0.ddd form: E+dd, or +ddd without the E;
+// false when it has more digits.
+bool pushExponent(Text& t, int exponent) {
+  const int ae = exponent < 0 ? -exponent : exponent;
+  if (ae > 999) return false;
+  t.pushDigits(static_cast<std::uint64_t>(ae), ae <= 99 ? 2 : 3);
+  t.push(exponent < 0 ? '-' : '+');
+  if (ae <= 99) t.push('E');
+  return true;
+}
 
 } // namespace
 
@@ -195,61 +221,42 @@ void appendI(std::string& out, long long value, int w, int m) {
   const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   t.pushDigits(magnitude, m < 1 ? 1 : m);
   if (value < 0) t.push('-');
-  appendRight(out, t.view(), w);
+  appendRight(out, t, w);
 }
 
 void appendF(std::string& out, real value, int w, int d) {
   // A value with more digits before the point than the field holds cannot fit.
   if (!std::isfinite(value) || d < 0 || d > kMaxPrecision || std::fabs(value) >= powerOfTen(w))
     return appendStars(out, w);
-  Text t = fixedDigits(std::fabs(value), d);
-  std::string_view digits = t.view();
-  const bool negative = value < 0 && !allZero(digits);
+  Text t;
+  const bool negative = pushFixedDigits(t, std::fabs(value), d) && value < 0;
   // The leading zero of a value below one is optional and dropped to fit.
-  if (static_cast<int>(digits.size()) + (negative ? 1 : 0) > w && digits.size() > 1 && digits[0] == '0')
-    digits.remove_prefix(1);
-  const int length = static_cast<int>(digits.size()) + (negative ? 1 : 0);
-  if (length > w) return appendStars(out, w);
-  out.append(static_cast<size_t>(w - length), ' ');
-  if (negative) out += '-';
-  out.append(digits);
+  if (t.size() + (negative ? 1 : 0) > w && t.size() > 1 && t.front() == '0') t.dropFront();
+  if (negative) t.push('-');
+  appendRight(out, t, w);
 }
 
 void appendE(std::string& out, real value, int w, int d) {
   if (!std::isfinite(value) || d < 1 || d > kMaxPrecision) return appendStars(out, w);
   const real av = std::fabs(value);
-  Text mantissa;
-  int exponent = 0;
-  if (av > 0) {
-    Significant s = significantDigits(av, d);
-    mantissa = s.digits;
-    exponent = s.exponent + 1; // 0.ddd form: one power of ten higher
+  std::uint64_t units = 0;
+  int e10 = -1; // zero prints as 0.00E+00
+  std::string digits;
+  const bool whole = av == 0 || significantUnits(av, d, units, e10);
+  if (!whole) digits = significantText(av, d, e10);
+  Text t;
+  if (!pushExponent(t, e10 + 1)) return appendStars(out, w); // 0.ddd form: one power of ten higher
+  if (whole) {
+    t.pushDigits(units, d);
   } else {
-    mantissa.pushDigits(0, d);
+    t.pushText(digits);
   }
-  const bool negative = value < 0 && !allZero(mantissa.view());
-  Text expText;
-  const int ae = exponent < 0 ? -exponent : exponent;
-  if (ae <= 99) {
-    expText.pushDigits(static_cast<std::uint64_t>(ae), 2);
-    expText.push(exponent < 0 ? '-' : '+');
-    expText.push('E');
-  } else if (ae <= 999) {
-    expText.pushDigits(static_cast<std::uint64_t>(ae), 3); // three exponent digits drop the E
-    expText.push(exponent < 0 ? '-' : '+');
-  } else {
-    return appendStars(out, w);
-  }
-  const int core = static_cast<int>(1 + mantissa.size() + expText.size()) + (negative ? 1 : 0);
-  const bool leadingZero = core + 1 <= w; // the zero before the point is optional
-  const int length = core + (leadingZero ? 1 : 0);
-  if (length > w) return appendStars(out, w);
-  out.append(static_cast<size_t>(w - length), ' ');
-  if (negative) out += '-';
-  if (leadingZero) out += '0';
-  out += '.';
-  out.append(mantissa.view());
-  out.append(expText.view());
+  t.push('.');
+  // Every mantissa of a value that is not zero has a digit that is not zero.
+  const bool negative = value < 0 && av > 0;
+  if (t.size() + (negative ? 1 : 0) + 1 <= w) t.push('0'); // the zero before the point is optional
+  if (negative) t.push('-');
+  appendRight(out, t, w);
 }
 
 std::string X(int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), ' '); }

@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <random>
 #include <string>
-#include <limits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +104,126 @@ TEST(FieldFormat, AgreesWithCorrectRoundingOnRandomValues) {
       ASSERT_EQ(E(v, 20, d), std::string(20 - expectedE.size(), ' ') + expectedE) << v;
     }
   }
+}
+
+// --- A reference from the exact decimal expansion -----------------------------
+// Every double has a finite decimal expansion, which the standard library
+// prints in full at a large enough precision. Rounding it by hand, an exact
+// tie away from zero, gives what every field must print.
+
+std::string exactDigits(real av, std::chars_format form) {
+  static constexpr int kAllDigits = 1100; // beyond the 1074 decimals of the smallest double
+  std::string buf(1500, ' ');
+  auto r = std::to_chars(buf.data(), buf.data() + buf.size(), av, form, kAllDigits);
+  buf.resize(static_cast<size_t>(r.ptr - buf.data()));
+  return buf;
+}
+
+// Adds one in the last digit of s, skipping a point; a carry out of the
+// first digit puts a 1 in front.
+void roundUp(std::string& s) {
+  for (size_t i = s.size(); i-- > 0;) {
+    if (s[i] == '.') continue;
+    if (s[i] != '9') { ++s[i]; return; }
+    s[i] = '0';
+  }
+  s.insert(s.begin(), '1');
+}
+
+std::string rightAligned(const std::string& text, int w) {
+  if (static_cast<int>(text.size()) > w) return std::string(static_cast<size_t>(w), '*');
+  return std::string(static_cast<size_t>(w) - text.size(), ' ') + text;
+}
+
+std::string referenceF(real v, int w, int d) {
+  if (!std::isfinite(v)) return std::string(static_cast<size_t>(w), '*');
+  const std::string exact = exactDigits(std::fabs(v), std::chars_format::fixed);
+  const size_t cut = exact.find('.') + 1 + static_cast<size_t>(d);
+  std::string digits = exact.substr(0, cut);
+  if (exact[cut] >= '5') roundUp(digits);
+  const bool negative = v < 0 && digits.find_first_not_of("0.") != std::string::npos;
+  if (static_cast<int>(digits.size()) + (negative ? 1 : 0) > w && digits.size() > 1 && digits[0] == '0')
+    digits.erase(0, 1);
+  return rightAligned((negative ? "-" : "") + digits, w);
+}
+
+std::string referenceE(real v, int w, int d) {
+  if (!std::isfinite(v)) return std::string(static_cast<size_t>(w), '*');
+  std::string digits(static_cast<size_t>(d), '0');
+  int exponent = 0; // of the 0.ddd form
+  if (v != 0) {
+    const std::string exact = exactDigits(std::fabs(v), std::chars_format::scientific);
+    const size_t e = exact.find('e');
+    const std::string all = exact.substr(0, 1) + exact.substr(2, e - 2);
+    exponent = std::stoi(exact.substr(e + 1)) + 1;
+    digits = all.substr(0, static_cast<size_t>(d));
+    if (all[static_cast<size_t>(d)] >= '5') roundUp(digits);
+    if (static_cast<int>(digits.size()) > d) { // 9.99 up to 10.0
+      digits.pop_back();
+      ++exponent;
+    }
+  }
+  const int magnitude = std::abs(exponent);
+  if (magnitude > 999) return std::string(static_cast<size_t>(w), '*');
+  std::string power = magnitude < 10 ? "0" + std::to_string(magnitude) : std::to_string(magnitude);
+  power = (magnitude <= 99 ? "E" : "") + std::string(exponent < 0 ? "-" : "+") + power;
+  std::string text = (v < 0 ? "-" : "") + std::string(".") + digits + power;
+  if (static_cast<int>(text.size()) + 1 <= w) text.insert(v < 0 ? 1 : 0, "0");
+  return rightAligned(text, w);
+}
+
+// Values that put the fields to the test: exact ties at the printed place,
+// values a hair either side of one, carries into a new digit, both signs,
+// zero, and the largest, the smallest and subnormal magnitudes.
+std::vector<real> hardValues() {
+  std::vector<real> values = {0.0, -0.0, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 1e-100, 1e100,
+                              0.5, 2.5, 0.125, 0.375, 9.5, 99.5, 99.95, 99.96, 0.99996, 9.9999999, 1e15 + 0.5,
+                              4503599627370495.5, 0.05, 0.15, 0.25, 0.35, 1e21, 1e22, 1e23, 123456789012.345};
+  for (int j = 1; j <= 12; ++j) // (2m+1) / 2^j: a tie at j decimals
+    for (int m = 0; m < 40; ++m) values.push_back(std::ldexp(2.0 * m + 1, -j) + m * 7);
+  std::vector<real> all;
+  for (real v : values)
+    for (real x : {v, -v, std::nextafter(v, 0.0), std::nextafter(v, 1e308)}) all.push_back(x);
+  return all;
+}
+
+TEST(FieldFormat, EqualsTheExactDecimalExpansionRoundedByHand) {
+  std::vector<real> values = hardValues();
+  std::mt19937_64 random(1994);
+  std::uniform_real_distribution<real> mantissa(-10, 10);
+  std::uniform_int_distribution<int> exponent(-40, 40);
+  for (int n = 0; n < 20000; ++n) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+  for (int n = 0; n < 5000; ++n) { // any bit pattern: huge, tiny and subnormal magnitudes
+    const std::uint64_t bits = random();
+    real v;
+    std::memcpy(&v, &bits, sizeof v);
+    if (std::isfinite(v)) values.push_back(v);
+  }
+  std::uniform_int_distribution<int> width(1, 26), places(0, 12);
+  for (real v : values) {
+    for (int k = 0; k < 4; ++k) {
+      const int w = width(random), d = places(random);
+      ASSERT_EQ(F(v, w, d), referenceF(v, w, d)) << std::hexfloat << v << " F" << w << "." << d;
+      if (d >= 1) {
+        ASSERT_EQ(E(v, w, d), referenceE(v, w, d)) << std::hexfloat << v << " E" << w << "." << d;
+      }
+    }
+  }
+  // The widths and places the report and the plot data file use, on every hard value.
+  const struct { int w, d; } fixedFields[] = {{7, 2}, {8, 1}, {9, 1}, {9, 3}, {10, 2}, {10, 3}, {3, 0}};
+  const struct { int w, d; } exponentFields[] = {{10, 3}, {16, 4}, {17, 4}, {18, 4}, {19, 4}, {9, 2}};
+  for (real v : hardValues()) {
+    for (auto f : fixedFields) ASSERT_EQ(F(v, f.w, f.d), referenceF(v, f.w, f.d)) << std::hexfloat << v;
+    for (auto f : exponentFields) ASSERT_EQ(E(v, f.w, f.d), referenceE(v, f.w, f.d)) << std::hexfloat << v;
+  }
+}
+
+TEST(FieldFormat, RecordsIntoATextOfTheirOwnOrOneBeingBuilt) {
+  std::string table = "head\n";
+  LineInto(table).x(1).e(1.5, 10, 3).text("\n");
+  LineInto(table).f(-2.25, 6, 1).i(42, 4);
+  EXPECT_EQ(table, "head\n  0.150E+01\n  -2.3  42");
+  EXPECT_EQ(Line().x(1).e(1.5, 10, 3).str(), "  0.150E+01");
 }
 
 TEST(FieldFormat, IntegersTextAndBlanks) {
