@@ -13,6 +13,7 @@
 #include "report/capacity_table.h"
 #include "report/field_format.h"
 #include "report/input_echo.h"
+#include "report/report_lines.h"
 #include "report/row_selection.h"
 #include "settlement/capacity_profile.h"
 #include "settlement/load_settlement.h"
@@ -58,6 +59,7 @@ void computeMethod(RunState& s, int methodNo, void (*routine)(RunState&)) {
 // The printed rows of a method's table, as result data.
 MethodResult methodResult(const CapacityRows& r, int code, int printIncrement) {
   MethodResult out{code, {}};
+  out.rows.reserve(static_cast<size_t>(printedRowCount(r.rows, printIncrement)));
   forEachPrintedRow(r.rows, printIncrement, [&](int i) {
     out.rows.push_back({r.depth[i], r.unitFriction[i], r.skinFriction[i], r.tip[i], r.skinFriction[i] + r.tip[i],
                         r.plugState[i] == 2});
@@ -65,9 +67,13 @@ MethodResult methodResult(const CapacityRows& r, int code, int printIncrement) {
   return out;
 }
 
+// Whether the run writes its report and plot data file (a run in memory does not).
+bool writesFiles(const RunState& s) { return report::wanted(s.report) || report::wanted(s.plot); }
+
 void printTable(RunState& s, int code, bool tensionHeading) {
   if (!s.input.methodSelected(code) || !s.capacity[code].computed) return;
-  writeCapacityTable(s.report, s.plot, {code, s.input.printIncrement, tensionHeading}, s.capacity[code], s.labels);
+  if (writesFiles(s))
+    writeCapacityTable(s.report, s.plot, {code, s.input.printIncrement, tensionHeading}, s.capacity[code], s.labels);
   s.result.methods.push_back(methodResult(s.capacity[code], code, s.input.printIncrement));
 }
 
@@ -162,8 +168,10 @@ CapacityProfile handOver(const RunState& s) {
 int analyseProject(RunState& s) {
   if (!profileDeepEnough(s)) return kRunStopped;
   s.console << "\n\n" << fmt::X(9) << "COMPUTATION IS PROCEEDING........\n";
-  writeInputEcho(s.report, s.input, s.labels);
-  writeResultsBanner(s.report);
+  if (writesFiles(s)) {
+    writeInputEcho(s.report, s.input, s.labels);
+    writeResultsBanner(s.report);
+  }
   if (buildProfile(s.input, s.profile, s.console, s.options) != 0) {
     reportTooManySegments(s);
     return kRunStopped;
@@ -177,6 +185,7 @@ int runCapacityAndSettlement(RunState& s) {
   const CapacityProfile capacity = handOver(s);
   LoadTransferResult& transfer = s.result.loadTransfer;
   transfer.method = s.input.loadTransferMethod;
+  transfer.profile.reserve(static_cast<size_t>(capacity.rows));
   for (int i = 1; i <= capacity.rows; ++i)
     transfer.profile.push_back({capacity.depth[i], capacity.skinFriction[i], capacity.tipResistance[i]});
   if (LoadSettlementSection(s.input, s.profile, capacity, s.report, s.plot, s.console, transfer,

@@ -1,5 +1,6 @@
 #include "report/capacity_table.h"
 
+#include <string>
 #include <string_view>
 
 #include "report/report_lines.h"
@@ -27,24 +28,24 @@ TableTitle titleOf(int methodCode) {
   }
 }
 
-void writeRow(std::ostream& report, std::ostream& plot, const CapacityRows& r, int i) {
+// One row of the table and its capacity record, each appended to the text
+// of its file.
+void appendRow(std::string& report, std::string& plot, const CapacityRows& r, int i) {
   // The capacity is the sum of the unrounded values, then rounded.
   const real capacity = r.skinFriction[i] + r.tip[i];
-  report << fmt::Line()
-                .x(11).f(r.depth[i], 7, 2)
-                .x(6).f(r.skinFriction[i], 8, 1)
-                .x(6).f(r.tip[i], 8, 1)
-                .a(r.plugState[i] == 2 ? "*" : " ", 1).x(3).f(capacity, 9, 1)
-                .str()
-         << '\n';
-  plot << fmt::Line()
-              .x(2).f(r.depth[i], 7, 2)
-              .x(2).f(r.skinFriction[i], 8, 1)
-              .x(2).f(r.tip[i], 8, 1)
-              .x(2).f(capacity, 9, 1)
-              .x(2).f(r.unitFriction[i], 9, 3)
-              .str()
-       << '\n';
+  fmt::LineInto(report)
+      .x(11).f(r.depth[i], 7, 2)
+      .x(6).f(r.skinFriction[i], 8, 1)
+      .x(6).f(r.tip[i], 8, 1)
+      .text(r.plugState[i] == 2 ? "*" : " ").x(3).f(capacity, 9, 1)
+      .text("\n");
+  fmt::LineInto(plot)
+      .x(2).f(r.depth[i], 7, 2)
+      .x(2).f(r.skinFriction[i], 8, 1)
+      .x(2).f(r.tip[i], 8, 1)
+      .x(2).f(capacity, 9, 1)
+      .x(2).f(r.unitFriction[i], 9, 3)
+      .text("\n");
 }
 
 } // namespace
@@ -69,7 +70,15 @@ void writeCapacityTable(std::ostream& report, std::ostream& plot, const Capacity
   report::writeLine(report, fmt::Line().x(14).a(labels.length, 3).x(10).a(labels.force, 3).x(11)
                                 .a(labels.force, 3).x(10).a(labels.force, 3));
 
-  forEachPrintedRow(rows.rows, layout.printIncrement, [&](int i) { writeRow(report, plot, rows, i); });
+  // The rows are gathered and written at once: one write per table, not per line.
+  constexpr size_t kRowLength = 64;
+  const size_t rowCount = static_cast<size_t>(printedRowCount(rows.rows, layout.printIncrement));
+  std::string reportRows, plotRows;
+  reportRows.reserve(rowCount * kRowLength);
+  plotRows.reserve(rowCount * kRowLength);
+  forEachPrintedRow(rows.rows, layout.printIncrement, [&](int i) { appendRow(reportRows, plotRows, rows, i); });
+  report << reportRows;
+  plot << plotRows;
 }
 
 void writePlotHeader(std::ostream& plot, int curves, int pointsPerCurve, int unitSystem, int loadTransferMethod) {

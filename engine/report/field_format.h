@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "model/limits.h"
 
@@ -27,24 +28,31 @@ void appendI(std::string& out, long long value, int w, int m);
 void appendF(std::string& out, real value, int w, int d);
 void appendE(std::string& out, real value, int w, int d);
 
-// One record built field by field, in the order of its edit descriptors.
-class Line {
+// One record built field by field, in the order of its edit descriptors:
+// into a text of its own (Line), or at the end of a text that gathers many
+// records, such as a whole table written at once (LineInto).
+template <class Text>
+class BasicLine {
  public:
-  Line() { s_.reserve(96); }
-  Line& x(int n) { s_.append(static_cast<size_t>(n > 0 ? n : 0), ' '); return *this; }
-  Line& i(long long v, int w) { appendI(s_, v, w, 1); return *this; }
-  Line& i(long long v, int w, int m) { appendI(s_, v, w, m); return *this; }
-  Line& f(real v, int w, int d) { appendF(s_, v, w, d); return *this; }
-  Line& e(real v, int w, int d) { appendE(s_, v, w, d); return *this; }
-  Line& a(std::string_view t, int w) { s_ += A(t, w); return *this; }
-  Line& a(std::string_view t) { s_ += A(t); return *this; }
+  BasicLine() requires(!std::is_reference_v<Text>) { s_.reserve(96); }
+  explicit BasicLine(std::string& into) requires std::is_reference_v<Text> : s_(into) {}
+  BasicLine& x(int n) { s_.append(static_cast<size_t>(n > 0 ? n : 0), ' '); return *this; }
+  BasicLine& i(long long v, int w) { appendI(s_, v, w, 1); return *this; }
+  BasicLine& i(long long v, int w, int m) { appendI(s_, v, w, m); return *this; }
+  BasicLine& f(real v, int w, int d) { appendF(s_, v, w, d); return *this; }
+  BasicLine& e(real v, int w, int d) { appendE(s_, v, w, d); return *this; }
+  BasicLine& a(std::string_view t, int w) { s_ += A(t, w); return *this; }
+  BasicLine& a(std::string_view t) { s_ += A(t); return *this; }
   // A literal text of the record, at its full length (trailing blanks kept).
-  Line& text(std::string_view literal) { s_ += literal; return *this; }
-  Line& rep(char c, int n) { s_.append(static_cast<size_t>(n), c); return *this; }
+  BasicLine& text(std::string_view literal) { s_ += literal; return *this; }
+  BasicLine& rep(char c, int n) { s_.append(static_cast<size_t>(n), c); return *this; }
   const std::string& str() const { return s_; }
 
  private:
-  std::string s_;
+  Text s_;
 };
+
+using Line = BasicLine<std::string>;
+using LineInto = BasicLine<std::string&>;
 
 } // namespace korva::fmt

@@ -12,6 +12,10 @@ namespace korva::report {
 
 inline void writeLine(std::ostream& out, const fmt::Line& line) { out << line.str() << '\n'; }
 
+// A stream without a buffer stands for a file that is not written (a run in
+// memory): nothing need be formatted for it.
+inline bool wanted(const std::ostream& out) { return out.rdbuf() != nullptr; }
+
 // `blanks` blanks followed by a literal text; more fields may be chained on.
 inline fmt::Line indented(int blanks, std::string_view literal) {
   return fmt::Line().x(blanks).text(literal);

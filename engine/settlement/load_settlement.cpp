@@ -18,6 +18,7 @@
 namespace korva {
 namespace {
 
+using report::wanted;
 using report::writeEmptyLines;
 using report::writeText;
 
@@ -88,13 +89,15 @@ int LoadSettlementSection(const ProjectInput& input, const Profile& profile, con
     appendNotes(notes, *more);
   writeNotes(console, notes);
 
-  writePlugNote(report);
-  writeBanner(report, "* COMPUTE LOAD-DISTRIBUTION AND LOAD-SETTLEMENT *",
-              "* CURVES FOR AXIAL LOADING                      *");
-  writeTzTable(curves.curves, pile.units, report, plot);
-  writeQwTable(tipCurve, pile.units, report);
-  writeElementRecords(solution.elements, pile.units, plot);
-  writeLoadSettlementTable(solution.rows, pile.units, report, plot);
+  if (wanted(report) || wanted(plot)) {
+    writePlugNote(report);
+    writeBanner(report, "* COMPUTE LOAD-DISTRIBUTION AND LOAD-SETTLEMENT *",
+                "* CURVES FOR AXIAL LOADING                      *");
+    writeTzTable(curves.curves, pile.units, report, plot);
+    writeQwTable(tipCurve, pile.units, report);
+    writeElementRecords(solution.elements, pile.units, plot);
+    writeLoadSettlementTable(solution.rows, pile.units, report, plot);
+  }
 
   result.computed = true;
   result.tz = tzCurveResults(curves.curves, pile.units);
@@ -116,9 +119,11 @@ int VerificationCurveSection(const ProjectInput& input, const Profile& profile, 
   const CurveSet curves = buildVerificationCurves(
       pile, profile, capacity, std::span<const real>(input.extraTzDepths.data(), static_cast<size_t>(count)));
   writeNotes(console, curves.notes);
-  writeBanner(report, "* COMPUTE INTERNALLY-GENERATED LOAD-TRANSFER    *",
-              "* (t-z) CURVES FOR VERIFICATION                 *");
-  writeTzTable(curves.curves, pile.units, report, plot);
+  if (wanted(report) || wanted(plot)) {
+    writeBanner(report, "* COMPUTE INTERNALLY-GENERATED LOAD-TRANSFER    *",
+                "* (t-z) CURVES FOR VERIFICATION                 *");
+    writeTzTable(curves.curves, pile.units, report, plot);
+  }
   result.tzExtra = tzCurveResults(curves.curves, pile.units);
   return 0;
 }
