@@ -17,6 +17,33 @@ constexpr TipMovements kTipMovements_in{0.0001, 0.001, 0.005, 0.01, 0.05, 0.1, 0
 // ordinary elements settle within a few passes.
 constexpr int kMaxElementPasses = 10000;
 
+// The curves that the unit load transfer at a depth reads: the curve above
+// and the first curve below; one curve alone (upper == lower) above the
+// first or below the last. curves is not empty.
+struct CurvesAround {
+  size_t upper, lower;
+};
+
+CurvesAround curvesAround(const std::vector<TzCurve>& curves, real depth) {
+  size_t below = 0;
+  while (below < curves.size() && !(depth < curves[below].depth)) ++below;
+  if (below == curves.size()) return {below - 1, below - 1};
+  if (below == 0) return {0, 0};
+  return {below - 1, below};
+}
+
+// t at a depth between the curves around it.
+real transferBetween(const std::vector<TzCurve>& curves, CurvesAround around, real depth, real movement) {
+  if (around.upper == around.lower) return loadAt(curves[around.upper].curve, movement);
+  // Every curve before the lower one lies at or above the depth, so the
+  // bracket has a positive height.
+  const TzCurve& upper = curves[around.upper];
+  const TzCurve& lower = curves[around.lower];
+  const real t1 = loadAt(upper.curve, movement);
+  const real t2 = loadAt(lower.curve, movement);
+  return t1 + (depth - upper.depth) * (t2 - t1) / (lower.depth - upper.depth);
+}
+
 struct ElementOutcome {
   ElementRecord record;
   real topLoad;     // P at the element's top
@@ -32,13 +59,14 @@ real shortening(real loadTimesLength, const PileElement& element) {
 
 // One element above the boundary load p and movement w: t at the midpoint
 // movement, the load it adds, the shortening under the average load, until
-// the midpoint movement repeats.
+// the midpoint movement repeats. Every pass reads the same curves, found once.
 ElementOutcome solveElement(const std::vector<TzCurve>& curves, const PileElement& element, real od, real p,
                             real w) {
   const real dz = element.length;
+  const CurvesAround around = curves.empty() ? CurvesAround{} : curvesAround(curves, element.depth);
   real trial = w;
   for (int pass = 1;; ++pass) {
-    const real t = unitLoadTransfer(curves, element.depth, trial);
+    const real t = curves.empty() ? 0.0 : transferBetween(curves, around, element.depth, trial);
     const real added = t * kPi4 * od * dz;
     const real pTop = p + added;
     const real pAverage = p + added / 2;
@@ -62,36 +90,9 @@ TipMovements prescribedTipMovements(const WorkingUnits& units) {
   return movements;
 }
 
-namespace {
-
-// The curves that the unit load transfer at a depth reads: the curve above
-// and the first curve below; one curve alone (upper == lower) above the
-// first or below the last. curves is not empty.
-struct CurvesAround {
-  size_t upper, lower;
-};
-
-CurvesAround curvesAround(const std::vector<TzCurve>& curves, real depth) {
-  size_t below = 0;
-  while (below < curves.size() && !(depth < curves[below].depth)) ++below;
-  if (below == curves.size()) return {below - 1, below - 1};
-  if (below == 0) return {0, 0};
-  return {below - 1, below};
-}
-
-} // namespace
-
 real unitLoadTransfer(const std::vector<TzCurve>& curves, real depth, real movement) {
   if (curves.empty()) return 0.0;
-  const CurvesAround around = curvesAround(curves, depth);
-  if (around.upper == around.lower) return loadAt(curves[around.upper].curve, movement);
-  // Every curve before the lower one lies at or above the depth, so the
-  // bracket has a positive height.
-  const TzCurve& upper = curves[around.upper];
-  const TzCurve& lower = curves[around.lower];
-  const real t1 = loadAt(upper.curve, movement);
-  const real t2 = loadAt(lower.curve, movement);
-  return t1 + (depth - upper.depth) * (t2 - t1) / (lower.depth - upper.depth);
+  return transferBetween(curves, curvesAround(curves, depth), depth, movement);
 }
 
 std::vector<real> transferMovements(const std::vector<TzCurve>& curves, real depth) {
@@ -109,6 +110,7 @@ SettlementResult SettlementSolver(const std::vector<TzCurve>& curves, const Tran
                                   const std::vector<PileElement>& elements, real od,
                                   const TipMovements& tipMovements) {
   SettlementResult result;
+  result.elements.reserve(kTipMovementCount * elements.size());
   for (int k = 0; k < kTipMovementCount; ++k) {
     const real wTip = tipMovements[k];
     const real qTip = loadAt(tipCurve, wTip);

@@ -8,6 +8,7 @@ std::vector<CurveResult> tzCurveResults(const std::vector<TzCurve>& curves, cons
   for (const TzCurve& curve : curves) {
     CurveResult& r = out.emplace_back();
     r.depth = curve.depth / units.perInputLength();
+    r.points.reserve(kCurvePoints);
     for (int i = 0; i < kCurvePoints; ++i) r.points.emplace_back(curve.curve.x[i], curve.curve.y[i]);
   }
   return out;
@@ -15,17 +16,20 @@ std::vector<CurveResult> tzCurveResults(const std::vector<TzCurve>& curves, cons
 
 CurveResult qwCurveResult(const TransferCurve& tipCurve, const WorkingUnits& units) {
   CurveResult r;
+  r.points.reserve(kCurvePoints);
   for (int i = 0; i < kCurvePoints; ++i) r.points.emplace_back(tipCurve.x[i], tipCurve.y[i] / units.perInputForce());
   return r;
 }
 
 std::vector<TipMovementCase> tipMovementCases(const SettlementResult& solution, const WorkingUnits& units) {
   std::vector<TipMovementCase> cases;
+  cases.reserve(kTipMovementCount);
   const size_t perCase = solution.elements.size() / kTipMovementCount;
   const real perForce = units.perInputForce();
   for (size_t k = 0; k < kTipMovementCount; ++k) {
     const LoadSettlementRow& row = solution.rows[k];
     TipMovementCase& c = cases.emplace_back();
+    c.elements.reserve(perCase);
     c.tipMovement = row.tipMovement;
     c.tipLoad = row.tipLoad / perForce;
     c.headMovement = row.topMovement;
