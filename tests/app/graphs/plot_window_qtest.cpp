@@ -20,6 +20,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "app/graphs/graph_windows.h"
 #include "app/graphs/plot_dialogs.h"
@@ -377,6 +378,10 @@ class PlotWindowTest : public QObject {
   void aSecondConeGraphUnderAnOpenWindowGetsFreshRanges() {
     form_ = std::make_unique<TMainForm>(services_, Bin());
     RegisterGraphWindows(*form_);
+    // Data without a usable step open no window.
+    form_->ShowCurve({"CPT Profile", "Qc, ksf", "Depth, ft", "CPT Data",
+                      {{0, 0}, {std::numeric_limits<double>::infinity(), 10}}});
+    QVERIFY(!form_->FindChild(kConeGraphChild));
     form_->ShowCurve({"CPT Profile", "Qc, ksf", "Depth, ft", "CPT Data", {{0, 0}, {120, 10}, {80, 20}}});
     auto* window = static_cast<TPlotForm*>(form_->FindChild(kConeGraphChild));
     QVERIFY(window);
