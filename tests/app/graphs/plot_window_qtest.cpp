@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -28,21 +27,12 @@
 #include "app/graphs/plot_window.h"
 #include "app/shell/main_form.h"
 #include "components/entry/data_edit_field.h"
+#include "tests/app/shell/scripted_services.h"
 
 namespace korva {
 namespace {
 
 namespace fs = std::filesystem;
-
-class TScriptedServices : public TShellServices {
- public:
-  void Inform(QWidget*, const QString& text, const QString& details) override { boxes << text + "|" + details; }
-  void Warn(QWidget*, const QString& text, const QString& details) override { boxes << text + "|" + details; }
-  TAnswer Ask(QWidget*, const QString&, bool) override { return TAnswer::Yes; }
-  QString SaveFileOfType(QWidget*, const QString&, const QString&, const QString&) override { return savePath; }
-  QStringList boxes;
-  QString savePath;
-};
 
 // Runs `act` on the next modal dialog as soon as it shows.
 template <typename Dialog>
@@ -85,7 +75,6 @@ QStringList CurveItems(QMenu* menu) {
 }
 
 QString Bin() { return KORVA_BIN_DIR; }
-QString Examples() { return QString(KORVA_SOURCE_DIR) + "/examples"; }
 
 } // namespace
 
@@ -110,13 +99,18 @@ class PlotWindowTest : public QObject {
     return *window;
   }
 
-  QString CopyExample(const QString& name) {
-    const QString target = work_.path() + "/" + name;
-    fs::create_directories(target.toStdString());
-    for (const auto& entry : fs::directory_iterator((Examples() + "/" + name).toStdString()))
-      fs::copy_file(entry.path(), fs::path(target.toStdString()) / entry.path().filename(),
-                    fs::copy_options::overwrite_existing);
-    return target + "/" + name + ".kv6d";
+  QString CopyExample(const QString& name) { return korva::CopyExample(work_.path(), name); }
+
+  // Save To Disk into `path` with the given Save Attributes.
+  void SaveAs(TPlotForm& window, const QString& path, long double height, long double width, long double ppi) {
+    services_.saveNames = {path};
+    WhenShown<TdlgFormat>([=](TdlgFormat& dialog) {
+      dialog.HeightField()->SetNumber(height);
+      dialog.WidthField()->SetNumber(width);
+      dialog.PixelsField()->SetNumber(ppi);
+      dialog.Confirm();
+    });
+    window.SaveToDisk();
   }
 
  private slots:
@@ -328,28 +322,14 @@ class PlotWindowTest : public QObject {
 
   void savingToDiskWritesThePictureOfTheSizeAsked() {
     TPlotForm& window = Window(2);
-    services_.savePath = work_.path() + "/small";
-    WhenShown<TdlgFormat>([](TdlgFormat& dialog) {
-      dialog.HeightField()->SetNumber(2);
-      dialog.WidthField()->SetNumber(2);
-      dialog.PixelsField()->SetNumber(10);
-      dialog.Confirm();
-    });
-    window.SaveToDisk();
+    SaveAs(window, work_.path() + "/small", 2, 2, 10);
     QImage small(work_.path() + "/small.png");
     QCOMPARE(small.size(), QSize(20, 20));
     QCOMPARE(small.dotsPerMeterX(), 394); // laid out at its own 10 pixels per inch
-    services_.savePath = work_.path() + "/large.png";
-    WhenShown<TdlgFormat>([](TdlgFormat& dialog) {
-      dialog.HeightField()->SetNumber(1000);
-      dialog.WidthField()->SetNumber(1000);
-      dialog.PixelsField()->SetNumber(1000);
-      dialog.Confirm();
-    });
-    window.SaveToDisk();
+    SaveAs(window, work_.path() + "/large.png", 1000, 1000, 1000);
     QCOMPARE(services_.boxes.value(0), QString("There is not enough memory to complete this task.|"));
     QVERIFY(!QFile::exists(work_.path() + "/large.png"));
-    services_.savePath = work_.path() + "/default.svg";
+    services_.saveNames = {work_.path() + "/default.svg"};
     WhenShown<TdlgFormat>([](TdlgFormat& dialog) { dialog.Confirm(); });
     window.SaveToDisk();
     QFile svg(work_.path() + "/default.svg");

@@ -22,47 +22,13 @@
 #include "app/shell/grab_door.h"
 #include "app/shell/main_form.h"
 #include "app/shell/report_viewer.h"
+#include "tests/app/shell/scripted_services.h"
 #include "components/entry/data_edit_field.h"
 
 namespace korva {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Boxes are recorded, questions and file dialogs answered from a script.
-class TScriptedServices : public TShellServices {
- public:
-  void Inform(QWidget*, const QString& text, const QString& details) override { boxes << text + "|" + details; }
-  void Warn(QWidget*, const QString& text, const QString& details) override { boxes << text + "|" + details; }
-  TAnswer Ask(QWidget*, const QString& text, bool) override {
-    questions << text;
-    if (answers.empty()) return TAnswer::Cancel;
-    const TAnswer answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-  QString OpenFile(QWidget*, QString& filter) override {
-    filter = "KORVA 2014(*.kv6d)";
-    return Next(openNames);
-  }
-  QString SaveFile(QWidget*, const QString&, const QString&) override { return Next(saveNames); }
-  bool OpenDocument(const QString& path) override {
-    documents << path;
-    return true;
-  }
-
-  QStringList boxes, questions, documents;
-  std::deque<TAnswer> answers;
-  std::deque<QString> openNames, saveNames;
-
- private:
-  static QString Next(std::deque<QString>& names) {
-    if (names.empty()) return {};
-    QString name = names.front();
-    names.pop_front();
-    return name;
-  }
-};
 
 // A child with one numeric field on the pile length: the protocol's test double.
 class TLengthChild : public TChildForm {
@@ -83,7 +49,6 @@ class TLengthChild : public TChildForm {
 };
 
 QString Bin() { return KORVA_BIN_DIR; }
-QString Examples() { return QString(KORVA_SOURCE_DIR) + "/examples"; }
 
 } // namespace
 
@@ -96,14 +61,8 @@ class MainFormTest : public QObject {
   TScriptedServices services_;
   std::unique_ptr<TMainForm> form_;
 
-  // A copy of an example in a folder of its own; the path of its project data file.
   QString CopyExample(const QString& name, const QString& folder = {}) {
-    const QString target = work_.path() + "/" + (folder.isEmpty() ? name : folder);
-    fs::create_directories(target.toStdString());
-    for (const auto& entry : fs::directory_iterator((Examples() + "/" + name).toStdString()))
-      fs::copy_file(entry.path(), fs::path(target.toStdString()) / entry.path().filename(),
-                    fs::copy_options::overwrite_existing);
-    return target + "/" + name + ".kv6d";
+    return korva::CopyExample(work_.path(), name, folder);
   }
 
   TMainForm& NewForm(const QString& engineFolder = Bin()) {

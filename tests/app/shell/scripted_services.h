@@ -1,0 +1,65 @@
+// What tests of the main window put in place of the desktop: boxes are
+// recorded, questions and file dialogs answered from a script; and copies
+// of the examples to run.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <filesystem>
+
+#include "app/shell/shell_services.h"
+
+namespace korva {
+
+class TScriptedServices : public TShellServices {
+ public:
+  void Inform(QWidget*, const QString& text, const QString& details) override { boxes << text + "|" + details; }
+  void Warn(QWidget*, const QString& text, const QString& details) override { boxes << text + "|" + details; }
+  TAnswer Ask(QWidget*, const QString& text, bool) override {
+    questions << text;
+    if (answers.empty()) return TAnswer::Cancel;
+    const TAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  QString OpenFile(QWidget*, QString& filter) override {
+    filter = "KORVA 2014(*.kv6d)";
+    return Next(openNames);
+  }
+  QString SaveFile(QWidget*, const QString&, const QString&) override { return Next(saveNames); }
+  QString SaveFileOfType(QWidget*, const QString&, const QString&, const QString&) override {
+    return Next(saveNames);
+  }
+  bool OpenDocument(const QString& path) override {
+    documents << path;
+    return true;
+  }
+
+  QStringList boxes, questions, documents;
+  std::deque<TAnswer> answers;
+  std::deque<QString> openNames, saveNames;
+
+ private:
+  static QString Next(std::deque<QString>& names) {
+    if (names.empty()) return {};
+    QString name = names.front();
+    names.pop_front();
+    return name;
+  }
+};
+
+// A copy of example `name` in work/folder (work/name by default); the path
+// of its project data file.
+inline QString CopyExample(const QString& work, const QString& name, const QString& folder = {}) {
+  namespace fs = std::filesystem;
+  const QString target = work + "/" + (folder.isEmpty() ? name : folder);
+  fs::create_directories(target.toStdString());
+  const fs::path source = fs::path(KORVA_SOURCE_DIR) / "examples" / name.toStdString();
+  for (const auto& entry : fs::directory_iterator(source))
+    fs::copy_file(entry.path(), fs::path(target.toStdString()) / entry.path().filename(),
+                  fs::copy_options::overwrite_existing);
+  return target + "/" + name + ".kv6d";
+}
+
+} // namespace korva
