@@ -10,6 +10,7 @@
 #include "driver/analysis.h"
 #include "driver/project_reader.h"
 #include "methods/profile.h"
+#include "project_files.h"
 #include "support/project_text.h"
 
 namespace {
@@ -44,5 +45,24 @@ void FullAnalysis(benchmark::State& state) {
   }
 }
 BENCHMARK(FullAnalysis)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// The benchmark project of bench/projects: 500 segments, every method with
+// the offshore four, every row printed, its cone data file read once.
+void EveryMethodAnalysis(benchmark::State& state) {
+  korva::ProjectInput input;
+  korva::ConeData cone;
+  korva::cli::readProjectBeside(KORVA_SOURCE_DIR "/bench/projects/offshore-500/offshore-500.kv6d", input, cone);
+  std::ofstream report("/dev/null"), plot("/dev/null");
+  for (auto _ : state) {
+    std::ostringstream console;
+    auto s = std::make_unique<korva::RunState>(console, report, plot);
+    s->input = input;
+    s->cone = cone;
+    s->labels = korva::SetUnitLabels(s->input.unitSystem);
+    korva::buildProfile(s->input, s->profile, console);
+    benchmark::DoNotOptimize(korva::runCapacityAndSettlement(*s));
+  }
+}
+BENCHMARK(EveryMethodAnalysis)->Unit(benchmark::kMicrosecond);
 
 } // namespace
