@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "components/entry/column_types.h"
+#include "components/entry/table_editor.h"
 #include "components/entry/table_errors.h"
 #include "components/entry/table_registry.h"
 
@@ -18,6 +19,7 @@ TGridTable::TGridTable(TTableRegistry& registry, const TGridTable& parent, int n
 }
 
 TGridTable::~TGridTable() {
+  if (editor_ != nullptr) editor_->TableGone();
   columns_.clear();  // sub-tables leave the registry before their parent
   registry_->Remove(*this);
 }
@@ -30,6 +32,12 @@ void TGridTable::SetMinRows(int minRows) {
     minRows = 1;
   }
   minRows_ = minRows;
+}
+
+void TGridTable::SetHelpPicture(std::string picture) {
+  if (picture == helpPicture_) return;
+  helpPicture_ = std::move(picture);
+  NotifyChange();
 }
 
 std::string TGridTable::NumberChain() const {

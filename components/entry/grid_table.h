@@ -53,6 +53,10 @@ class TGridTable {
   void SetTopLeft(std::string topLeft) { topLeft_ = std::move(topLeft); }
   bool HardwiredButton() const { return hardwiredButton_; }
   void SetHardwiredButton(bool hardwired) { hardwiredButton_ = hardwired; }
+  // The image shown at the bottom of the editor, as the bytes of an image
+  // file (PNG, BMP, ...); empty for none. A change refreshes an open editor.
+  const std::string& HelpPicture() const { return helpPicture_; }
+  void SetHelpPicture(std::string picture);
 
   // Number within the parent table (0 for a top-level table) and the chain
   // of the parents' numbers and this one, each preceded by a blank.
@@ -100,7 +104,8 @@ class TGridTable {
   void SetChangeHook(std::function<void()> hook) { changeHook_ = std::move(hook); }
   void NotifyChange() const;
 
-  // The open editor, if any (cell entry validates more strictly while one is open).
+  // The open editor, if any (cell entry validates more strictly while one is
+  // open); it is told when the table goes.
   TTableEditor* Editor() const { return editor_; }
   void SetEditor(TTableEditor* editor) { editor_ = editor; }
 
@@ -128,6 +133,7 @@ class TGridTable {
   int rowGroup_ = 1;
   std::string topLeft_;
   bool hardwiredButton_ = false;
+  std::string helpPicture_;
   int number_ = 0;
   int templateIdentifier_ = -1;
   int rowCount_ = 0;

@@ -14,7 +14,12 @@ TTableEditor::TTableEditor(TGridTable& table) : table_(&table) {
 }
 
 TTableEditor::~TTableEditor() {
-  if (table_->Editor() == this) table_->SetEditor(nullptr);
+  if (table_ != nullptr && table_->Editor() == this) table_->SetEditor(nullptr);
+}
+
+void TTableEditor::TableGone() {
+  table_ = nullptr;
+  if (tableGone_) tableGone_();
 }
 
 std::string TTableEditor::WindowCaption() const { return table_->Caption() + " " + table_->NumberChain(); }
@@ -80,6 +85,8 @@ std::optional<std::string> TTableEditor::CommitCell(int column, int row, std::st
   TColumn& target = table_->ShownColumn(column);
   if (target.UsesOwnCellControls()) return std::nullopt;
   CheckRow(row);
+  // Leaving a cell as it was changes nothing.
+  if (text == target.CellText(row)) return std::nullopt;
   table_->SetModified(true);
   try {
     target.SetCellText(row, text);
@@ -87,6 +94,14 @@ std::optional<std::string> TTableEditor::CommitCell(int column, int row, std::st
     return std::string(refused.what());
   }
   return std::nullopt;
+}
+
+void TTableEditor::Choose(int column, int row, int choice) {
+  TColumn& target = table_->ShownColumn(column);
+  CheckRow(row);
+  if (target.AsInteger(row) == choice) return;
+  target.SetInteger(row, choice);
+  table_->SetModified(true);
 }
 
 TTableEditor::CellPosition TTableEditor::NextOnEnter(CellPosition from) const {

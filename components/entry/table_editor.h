@@ -4,6 +4,7 @@
 // Grid coordinates: shown column c (from 0) and data row r (from 0).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,12 @@ class TTableEditor {
   TTableEditor& operator=(const TTableEditor&) = delete;
 
   TGridTable& Table() const { return *table_; }
+  // False once the table is gone (a deleted layer's property table): the
+  // window closes and asks nothing more of this editor.
+  bool Attached() const { return table_ != nullptr; }
+  void SetTableGoneHandler(std::function<void()> handler) { tableGone_ = std::move(handler); }
+  // Called by the table as it is destroyed.
+  void TableGone();
 
   static constexpr int kMaxVisibleRows = 10;
 
@@ -54,10 +61,14 @@ class TTableEditor {
   void InsertRow(int currentRow);
   void DeleteRow(int currentRow);
 
-  // Hands the text of a data cell to its column and sets the modified flag.
-  // Returns the message to show when the column refuses it (the cell keeps
-  // the focus); cells of columns with their own controls are left alone.
+  // Hands the text of a data cell to its column and sets the modified flag,
+  // when the text differs from what the cell shows. Returns the message to
+  // show when the column refuses it (the cell keeps the focus); cells of
+  // columns with their own controls are left alone.
   std::optional<std::string> CommitCell(int column, int row, std::string_view text);
+  // A drop-down cell's choice (from 1) into its enum column; a new choice
+  // sets the modified flag.
+  void Choose(int column, int row, int choice);
 
   struct CellPosition {
     int column;
@@ -71,6 +82,7 @@ class TTableEditor {
   void CheckRow(int row) const;
 
   TGridTable* table_;
+  std::function<void()> tableGone_;
 };
 
 } // namespace korva

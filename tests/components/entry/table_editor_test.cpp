@@ -140,5 +140,41 @@ TEST_F(TableEditor, ClosingDetachesTheEditor) {
   EXPECT_EQ(table.Editor(), nullptr);
 }
 
+TEST_F(TableEditor, OnlyANewTextOrChoiceMarksTheTableModified) {
+  table.AddColumn(std::make_unique<TFloatColumn>(table, "", 2.5L));
+  table.AddColumn(std::make_unique<TEnumColumn>(table, std::vector<std::string>{"sand", "clay"}));
+  TTableEditor& e = Open();
+  struct Step {
+    const char* text;
+    bool modified;
+  };
+  // The cell shows 2.5; "2.50" is another text for the same value.
+  const Step steps[] = {{"2.5", false}, {"2.50", true}, {"5/2", true}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.text);
+    table.ResetChanged();
+    EXPECT_EQ(e.CommitCell(0, 0, step.text), std::nullopt);
+    EXPECT_EQ(table.Modified(), step.modified);
+    EXPECT_EQ(table.Cell(0, 0).AsFloat(), 2.5L);
+  }
+  table.ResetChanged();
+  e.Choose(1, 0, 1);
+  EXPECT_FALSE(table.Modified());
+  e.Choose(1, 0, 2);
+  EXPECT_TRUE(table.Modified());
+  EXPECT_EQ(table.Cell(1, 0).AsInteger(), 2);
+}
+
+TEST(TableEditorLifetime, ATableThatGoesDetachesItsEditor) {
+  TTableRegistry registry;
+  auto table = std::make_unique<TGridTable>(registry);
+  TTableEditor editor(*table);
+  int told = 0;
+  editor.SetTableGoneHandler([&told] { ++told; });
+  table.reset();
+  EXPECT_EQ(told, 1);
+  EXPECT_FALSE(editor.Attached());
+}  // the editor's end touches no table
+
 } // namespace
 } // namespace korva
