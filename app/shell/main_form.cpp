@@ -40,6 +40,7 @@
 #include "app/project/project_file_reader.h"
 #include "app/shell/project_names.h"
 #include "app/shell/report_viewer.h"
+#include "app/shell/table_editor_window.h"
 
 namespace korva {
 namespace {
@@ -96,6 +97,7 @@ TMainForm::TMainForm(TShellServices& services, QString engineFolder, QWidget* pa
   ConnectShellCommands();
   RegisterChild(kReportChild, [](TMainForm& main) { return new TReportViewer(main); });
   RegisterCommand("ViewReport", [this] { ShowChild(kReportChild); });
+  RegisterTableEditors(*this);
   statusBar();
   resize(1280, 800);
   SetTitle();
@@ -360,6 +362,7 @@ TChildForm* TMainForm::ShowChild(const QString& name) {
   QMdiSubWindow*& window = slot->second.window;
   if (!window) {
     TChildForm* child = slot->second.create(*this);
+    if (!child) return nullptr;  // nothing to show under that name now
     const QSize size = child->size();
     window = mdi_->addSubWindow(child);
     window->resize(size);

@@ -57,7 +57,7 @@ class TMainForm : public QMainWindow {
   // Hooks for the dialogs and the graphs.
   using TChildFactory = std::function<TChildForm*(TMainForm&)>;
   void RegisterChild(const QString& name, TChildFactory create);
-  TChildForm* ShowChild(const QString& name); // one instance; null when not registered
+  TChildForm* ShowChild(const QString& name); // one instance; null when not registered or nothing to show
   TChildForm* FindChild(const QString& name) const;
   void RegisterCommand(const QString& name, std::function<void()> handler);
   void SetPlotReader(std::function<bool(const std::string& path, bool verbose)> reader);
