@@ -91,6 +91,8 @@ class TMainForm : public QMainWindow {
   const TRecentFiles& RecentFiles() const { return recent_; }
   QString WordProcessor() const { return wordProcessor_; }
   void SetWordProcessor(const QString& path) { wordProcessor_ = path; }
+  // Starts the word processor (or the desktop's program) on a file; a box when it cannot.
+  void WordProcessorOn(const QString& path);
   void WriteSettings() const;
 
  protected:
@@ -122,7 +124,6 @@ class TMainForm : public QMainWindow {
   void OpenRecent(int index);
   void OpenDropped(const QString& path);
   void Guarded(const std::function<void()>& action);
-  void WordProcessorOn(const QString& path);
   void OpenHelpDocument(const QString& file);
   void ShowAbout();
   void ChildActivated(QMdiSubWindow* window);

@@ -59,6 +59,10 @@ QString TShellServices::SaveFileOfType(QWidget* parent, const QString& title, co
   return QFileDialog::getSaveFileName(parent, title, proposal, filter);
 }
 
+QString TShellServices::ChooseFile(QWidget* parent, const QString& start, const QString& filter) {
+  return QFileDialog::getOpenFileName(parent, "Open", start, filter);
+}
+
 bool TShellServices::StartDetached(const QString& program, const QStringList& arguments) {
   return QProcess::startDetached(program, arguments);
 }
@@ -83,6 +87,7 @@ TAnswer THeadlessServices::Ask(QWidget*, const QString& text, bool) {
 QString THeadlessServices::OpenFile(QWidget*, QString&) { return {}; }
 QString THeadlessServices::SaveFile(QWidget*, const QString&, const QString&) { return {}; }
 QString THeadlessServices::SaveFileOfType(QWidget*, const QString&, const QString&, const QString&) { return {}; }
+QString THeadlessServices::ChooseFile(QWidget*, const QString&, const QString&) { return {}; }
 bool THeadlessServices::StartDetached(const QString&, const QStringList&) { return false; }
 bool THeadlessServices::OpenDocument(const QString&) { return false; }
 

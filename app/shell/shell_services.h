@@ -27,6 +27,8 @@ class TShellServices {
   // A Save dialog for other files: filter in Qt's form, its first entry the default.
   virtual QString SaveFileOfType(QWidget* parent, const QString& title, const QString& proposal,
                                  const QString& filter);
+  // A file that must exist, for a dialog's "Browse...": empty when cancelled.
+  virtual QString ChooseFile(QWidget* parent, const QString& start, const QString& filter);
   // Starts a program detached with its arguments, no shell; false when it cannot start.
   virtual bool StartDetached(const QString& program, const QStringList& arguments);
   // Opens a file with the desktop's program for its type.
@@ -44,6 +46,7 @@ class THeadlessServices : public TShellServices {
   QString SaveFile(QWidget* parent, const QString& title, const QString& proposal) override;
   QString SaveFileOfType(QWidget* parent, const QString& title, const QString& proposal,
                          const QString& filter) override;
+  QString ChooseFile(QWidget* parent, const QString& start, const QString& filter) override;
   bool StartDetached(const QString& program, const QStringList& arguments) override;
   bool OpenDocument(const QString& path) override;
 };
