@@ -52,6 +52,10 @@ int RunGrabDoor(const TGrabRequest& request, const std::function<void(TMainForm&
   install(form);
   form.Start(project);
   const bool completed = !request.run || form.RunAnalysis();
+  // The windows open over the shown main window, as a user opens them, and so take their laid-out sizes.
+  form.resize(1280, 800);
+  form.show();
+  QApplication::processEvents();
   for (const QString& name : request.show) {
     if (!form.ShowChild(name)) {
       std::fprintf(stderr, "korva-gui: no window named '%s'\n", qPrintable(name));
@@ -60,8 +64,6 @@ int RunGrabDoor(const TGrabRequest& request, const std::function<void(TMainForm&
   }
   if (request.menus)
     for (const QString& line : form.MenuStates()) std::printf("%s\n", qPrintable(line));
-  form.resize(1280, 800);
-  form.show();
   QApplication::processEvents();
   if (!form.grab().save(request.picture, "PNG")) {
     std::fprintf(stderr, "korva-gui: cannot write %s\n", qPrintable(request.picture));

@@ -379,6 +379,8 @@ TChildForm* TMainForm::ShowChild(const QString& name) {
       child->Fill();
     }
     window->show();
+    // The frame and its title bar come on top of the child's minimum size.
+    window->resize(window->size().expandedTo(window->minimumSizeHint()));
   }
   mdi_->setActiveSubWindow(window);
   return FindChild(name);
