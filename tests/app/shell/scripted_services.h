@@ -31,14 +31,18 @@ class TScriptedServices : public TShellServices {
   QString SaveFileOfType(QWidget*, const QString&, const QString&, const QString&) override {
     return Next(saveNames);
   }
+  QString ChooseFile(QWidget*, const QString&, const QString& filter) override {
+    filters << filter;
+    return Next(chosenNames);
+  }
   bool OpenDocument(const QString& path) override {
     documents << path;
     return true;
   }
 
-  QStringList boxes, questions, documents;
+  QStringList boxes, questions, documents, filters;
   std::deque<TAnswer> answers;
-  std::deque<QString> openNames, saveNames;
+  std::deque<QString> openNames, saveNames, chosenNames;
 
  private:
   static QString Next(std::deque<QString>& names) {
