@@ -27,8 +27,17 @@ void TDlgInputMotionModel::Fill() {
 
 TCommitResult TDlgInputMotionModel::Commit() {
   TCommitResult result;
-  if (!ValidateFields({&DataLines, &HeaderLines, &Columns, &StressFactor}, result)) return result;
   TProgramData& project = context_.project;
+  // A count still showing its stored value goes back unchecked: a new
+  // project's counts are 0, below the fields' ranges, and opening and
+  // closing the dialog must not be refused.
+  const auto edited = [](TDataEdit& field, int stored) { return field.Text() != field.Format(stored); };
+  std::vector<TDataEdit*> checked{&StressFactor};
+  if (edited(DataLines, project.CptDataLines)) checked.push_back(&DataLines);
+  if (edited(HeaderLines, project.CptHeaderLines)) checked.push_back(&HeaderLines);
+  if (edited(Columns, project.CptColumns)) checked.push_back(&Columns);
+  for (TDataEdit* field : checked)
+    if (!ValidateFields({field}, result)) return result;
   TWriteBack store;
   store(project.CptReadingsFile, FileName);
   store(project.CptDataLines, static_cast<int>(std::lround(static_cast<double>(DataLines.Number()))));

@@ -73,5 +73,23 @@ TEST_F(ConeData, GraphsReadTheFileIntoTheConePoints) {
   EXPECT_EQ(refused.message, "Entry must be an integer.");
 }
 
+TEST_F(ConeData, StoredCountsOutsideTheRangesAreNotRefusedUntilEdited) {
+  // A new project's counts are 0: data lines and columns are below their ranges.
+  TDlgInputMotionModel dialog(context);
+  dialog.Fill();
+  const TCommitResult untouched = dialog.Commit();
+  EXPECT_TRUE(untouched.accepted) << untouched.message;
+  EXPECT_FALSE(untouched.changed);
+  dialog.Columns.SetText("1");
+  const TCommitResult refused = dialog.Commit();
+  EXPECT_FALSE(refused.accepted);
+  EXPECT_EQ(refused.message, "Entry must be greater than or equal to 2");
+  EXPECT_EQ(project.CptColumns, 0);
+  // The data lines' check is kept for the read itself.
+  dialog.Columns.SetText("0");
+  dialog.FileName = "cpt.txt";
+  EXPECT_EQ(dialog.Graph(CptGraph::Qc).message, "Entry must be greater than or equal to 2");
+}
+
 } // namespace
 } // namespace korva
