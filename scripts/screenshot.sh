@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The README's picture of the window program: a run of an example with the
-# report open, drawn under a virtual X display. Usage: scripts/screenshot.sh [OUT.png]
+# report open, and each input dialog as docs/dialog-NAME.png, drawn under a
+# virtual X display. Usage: scripts/screenshot.sh [OUT.png]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/packages.sh"
@@ -18,3 +19,18 @@ cp "$root"/examples/clay-pipe-english/* "$work"/
 xvfb-run -a -s "-screen 0 1280x800x24" \
   "$root/build/bin/korva-gui" --grab "$out" --run --show report "$work/clay-pipe-english.kv6d"
 echo "$out"
+
+# The input dialogs, by the command name that opens each: one name a line.
+dialogs=(
+  SoilLayersNew
+  PrintingIncrements1
+  CompText
+  PrintExtratz1
+  DataTitle
+  Conedata1
+)
+for name in "${dialogs[@]}"; do
+  xvfb-run -a -s "-screen 0 1280x800x24" \
+    "$root/build/bin/korva-gui" --grab "$root/docs/dialog-$name.png" --show "$name" "$work/clay-pipe-english.kv6d"
+  echo "$root/docs/dialog-$name.png"
+done
