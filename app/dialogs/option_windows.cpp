@@ -130,7 +130,7 @@ TdlgTitle::TdlgTitle(TMainForm& main)
   title_->setObjectName("Title");
   designer_->setObjectName("Designer");
   jobNumber_->setObjectName("JobNumber");
-  title_->setMinimumWidth(title_->fontMetrics().horizontalAdvance(QString(kMaxTitleLength, 'x')) / 2 + 80);
+  title_->setMinimumWidth(480); // most of a title line in view
   // A typed text over 80 characters is refused; a longer loaded title stays as it is.
   connect(title_, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (!model_.SetTitle(text.toStdString())) {
