@@ -35,8 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString Examples() { return QString(KORVA_SOURCE_DIR) + "/examples"; }
-
 bool Near(long double a, double b, double tolerance = 1e-9) { return std::fabs(static_cast<double>(a) - b) <= tolerance; }
 
 // The property table of a layer, cell by cell.
@@ -65,15 +63,6 @@ class SoilOptionWindowsTest : public QObject {
   TScriptedServices services_;
   std::unique_ptr<TMainForm> form_;
 
-  QString CopyExample(const QString& name) {
-    const fs::path target = fs::path(work_.path().toStdString()) / name.toStdString();
-    fs::remove_all(target);
-    fs::create_directories(target);
-    for (const auto& entry : fs::directory_iterator((Examples() + "/" + name).toStdString()))
-      fs::copy_file(entry.path(), target / entry.path().filename());
-    return QString::fromStdString((target / (name.toStdString() + ".kv6d")).string());
-  }
-
   // The main window with these windows installed, on a copy of an example (or a new project).
   TMainForm& NewForm(const QString& example = {}) {
     form_.reset();
@@ -81,7 +70,7 @@ class SoilOptionWindowsTest : public QObject {
     form_ = std::make_unique<TMainForm>(services_, QString());
     RegisterDialogWindows(*form_);
     form_->Start({});
-    if (!example.isEmpty()) form_->OpenFileName(CopyExample(example), true);
+    if (!example.isEmpty()) form_->OpenFileName(CopyExample(work_.path(), example), true);
     return *form_;
   }
 
