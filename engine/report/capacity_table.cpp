@@ -70,15 +70,12 @@ void writeCapacityTable(std::ostream& report, std::ostream& plot, const Capacity
   report::writeLine(report, fmt::Line().x(14).a(labels.length, 3).x(10).a(labels.force, 3).x(11)
                                 .a(labels.force, 3).x(10).a(labels.force, 3));
 
-  // The rows are gathered and written at once: one write per table, not per line.
-  constexpr size_t kRowLength = 64;
-  const size_t rowCount = static_cast<size_t>(printedRowCount(rows.rows, layout.printIncrement));
-  std::string reportRows, plotRows;
-  reportRows.reserve(rowCount * kRowLength);
-  plotRows.reserve(rowCount * kRowLength);
-  forEachPrintedRow(rows.rows, layout.printIncrement, [&](int i) { appendRow(reportRows, plotRows, rows, i); });
-  report << reportRows;
-  plot << plotRows;
+  report::PieceWriter reportRows(report), plotRows(plot);
+  forEachPrintedRow(rows.rows, layout.printIncrement, [&](int i) {
+    appendRow(reportRows.text(), plotRows.text(), rows, i);
+    reportRows.endRecord();
+    plotRows.endRecord();
+  });
 }
 
 void writePlotHeader(std::ostream& plot, int curves, int pointsPerCurve, int unitSystem, int loadTransferMethod) {

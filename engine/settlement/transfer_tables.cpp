@@ -36,17 +36,13 @@ void writeTzTable(const std::vector<TzCurve>& curves, const WorkingUnits& units,
                         .a(labels.transfer, 3).x(13).a(labels.movement, 3));
   writeEmptyLines(report, 1);
   plot << curves.size() << '\n';
-  // The curves go to both files, gathered and written at once.
-  constexpr size_t kLineLength = 74; // a point's line, the longest, with its newline
-  std::string text;
-  text.reserve(curves.size() * (kCurvePoints + 1) * kLineLength);
+  report::PieceWriter out(report, &plot);
   for (const TzCurve& curve : curves) {
-    fmt::LineInto(text).x(8).i(curve.number, 5).i(kCurvePoints, 11).e(curve.depth / units.perInputLength(), 16, 4).text("\n");
+    fmt::LineInto(out.text()).x(8).i(curve.number, 5).i(kCurvePoints, 11).e(curve.depth / units.perInputLength(), 16, 4).text("\n");
     for (int i = 0; i < kCurvePoints; ++i)
-      fmt::LineInto(text).x(40).e(curve.curve.y[i], 17, 4).e(curve.curve.x[i], 16, 4).text("\n");
+      fmt::LineInto(out.text()).x(40).e(curve.curve.y[i], 17, 4).e(curve.curve.x[i], 16, 4).text("\n");
+    out.endRecord();
   }
-  report << text;
-  plot << text;
 }
 
 void writeQwTable(const TransferCurve& tipCurve, const WorkingUnits& units, std::ostream& report) {
@@ -60,13 +56,12 @@ void writeQwTable(const TransferCurve& tipCurve, const WorkingUnits& units, std:
 }
 
 void writeElementRecords(const std::vector<ElementRecord>& records, const WorkingUnits& units, std::ostream& plot) {
-  constexpr size_t kRecordLength = 40;
-  std::string text;
-  text.reserve(records.size() * kRecordLength);
-  for (const ElementRecord& r : records)
-    fmt::LineInto(text).x(3).e(r.depth / units.perInputLength(), 10, 3).x(3)
+  report::PieceWriter out(plot);
+  for (const ElementRecord& r : records) {
+    fmt::LineInto(out.text()).x(3).e(r.depth / units.perInputLength(), 10, 3).x(3)
         .e(r.load / units.perInputForce(), 10, 3).x(3).e(r.movement, 10, 3).text("\n");
-  plot << text;
+    out.endRecord();
+  }
 }
 
 void writeLoadSettlementTable(const std::array<LoadSettlementRow, kTipMovementCount>& rows,
