@@ -85,14 +85,17 @@ constexpr real kExactIntegers = 9.0e15; // below this a double holds every whole
 
 // Whether `scaled` (the value with its last printed place as units) may lie
 // halfway between two whole numbers: within a few units of its last bit.
+// floor(x) for x >= 0 without a call: from 9e15 on every double is whole.
+real wholePart(real x) { return x < kExactIntegers ? static_cast<real>(static_cast<std::int64_t>(x)) : x; }
+
 bool mayBeTie(real scaled) {
-  real fraction = scaled - std::floor(scaled);
+  real fraction = scaled - wholePart(scaled);
   return std::fabs(fraction - 0.5) <= 1.0e-9 + scaled * 4.0e-16;
 }
 
 // scaled rounded to the nearest whole number; for values that are no tie.
 std::uint64_t nearestWhole(real scaled) {
-  real whole = std::floor(scaled);
+  real whole = wholePart(scaled);
   return static_cast<std::uint64_t>(whole) + (scaled - whole > 0.5 ? 1 : 0);
 }
 
@@ -137,22 +140,14 @@ std::string roundHalfAway(real av, std::chars_format form, int prec) {
 
 // --- Fixed and significant digits --------------------------------------------
 
-// Pushes |v| with d decimals, always with an integer digit and a point
-// ("0.50", "3."); returns whether any digit is not zero.
-bool pushFixedDigits(Text& t, real av, int d) {
-  const real scaled = av * powerOfTen(d);
-  if (d > kWholePowers || scaled >= kExactIntegers || mayBeTie(scaled)) {
-    std::string s = roundHalfAway(av, std::chars_format::fixed, d);
-    if (d == 0) t.push('.');
-    t.pushText(s);
-    return s.find_first_not_of("0.") != std::string::npos;
-  }
-  const std::uint64_t units = nearestWhole(scaled);
-  const std::uint64_t one = kWholePowersOfTen[static_cast<size_t>(d)];
-  if (d > 0) t.pushDigits(units % one, d);
-  t.push('.');
-  t.pushDigits(units / one, 1);
-  return units != 0;
+// Pushes |v| with d decimals from its exact decimal expansion, always with
+// an integer digit and a point ("0.50", "3."); returns whether any digit is
+// not zero.
+bool pushExactFixed(Text& t, real av, int d) {
+  std::string s = roundHalfAway(av, std::chars_format::fixed, d);
+  if (d == 0) t.push('.');
+  t.pushText(s);
+  return s.find_first_not_of("0.") != std::string::npos;
 }
 
 // The binary exponent of av > 0, as std::ilogb gives it, read from the bits
@@ -214,6 +209,44 @@ bool pushExponent(Text& t, int exponent) {
   return true;
 }
 
+// The number of decimal digits of n, at least one.
+int digitCount(std::uint64_t n) {
+  int count = 1;
+  while (count <= kWholePowers && n >= kWholePowersOfTen[static_cast<size_t>(count)]) ++count;
+  return count;
+}
+
+// "00" to "99", for writing digits two at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Writes the last `count` digits of n leftwards, ending before `end`;
+// returns where they begin.
+char* writeDigits(char* end, std::uint64_t n, int count) {
+  for (; count >= 2; count -= 2) {
+    const size_t pair = 2 * static_cast<size_t>(n % 100);
+    n /= 100;
+    *--end = kDigitPairs[pair + 1];
+    *--end = kDigitPairs[pair];
+  }
+  if (count > 0) *--end = static_cast<char>('0' + n % 10);
+  return end;
+}
+
+// Appends a field of w blanks and returns its first column, for the field's
+// text to be written in place.
+char* appendBlanks(std::string& out, int w) {
+  const size_t at = out.size();
+  out.append(static_cast<size_t>(w), ' ');
+  return out.data() + at;
+}
+
 } // namespace
 
 void appendI(std::string& out, long long value, int w, int m) {
@@ -228,12 +261,33 @@ void appendF(std::string& out, real value, int w, int d) {
   // A value with more digits before the point than the field holds cannot fit.
   if (!std::isfinite(value) || d < 0 || d > kMaxPrecision || std::fabs(value) >= powerOfTen(w))
     return appendStars(out, w);
-  Text t;
-  const bool negative = pushFixedDigits(t, std::fabs(value), d) && value < 0;
+  const real av = std::fabs(value);
+  const real scaled = av * powerOfTen(d);
+  if (d > kWholePowers || scaled >= kExactIntegers || mayBeTie(scaled)) {
+    Text t;
+    const bool negative = pushExactFixed(t, av, d) && value < 0;
+    if (t.size() + (negative ? 1 : 0) > w && t.size() > 1 && t.front() == '0') t.dropFront();
+    if (negative) t.push('-');
+    return appendRight(out, t, w);
+  }
+  // Most values: the digits as one whole number, written in place.
+  const std::uint64_t units = nearestWhole(scaled);
+  const std::uint64_t one = kWholePowersOfTen[static_cast<size_t>(d)];
+  const std::uint64_t whole = units / one;
+  const bool negative = value < 0 && units != 0;
+  int wholeDigits = digitCount(whole);
+  int length = wholeDigits + 1 + d + (negative ? 1 : 0);
   // The leading zero of a value below one is optional and dropped to fit.
-  if (t.size() + (negative ? 1 : 0) > w && t.size() > 1 && t.front() == '0') t.dropFront();
-  if (negative) t.push('-');
-  appendRight(out, t, w);
+  if (length > w && whole == 0) {
+    wholeDigits = 0;
+    --length;
+  }
+  if (length > w) return appendStars(out, w);
+  char* p = appendBlanks(out, w) + w;
+  p = writeDigits(p, units % one, d);
+  *--p = '.';
+  if (wholeDigits > 0) p = writeDigits(p, whole, wholeDigits);
+  if (negative) *--p = '-';
 }
 
 void appendE(std::string& out, real value, int w, int d) {
@@ -241,22 +295,35 @@ void appendE(std::string& out, real value, int w, int d) {
   const real av = std::fabs(value);
   std::uint64_t units = 0;
   int e10 = -1; // zero prints as 0.00E+00
-  std::string digits;
-  const bool whole = av == 0 || significantUnits(av, d, units, e10);
-  if (!whole) digits = significantText(av, d, e10);
-  Text t;
-  if (!pushExponent(t, e10 + 1)) return appendStars(out, w); // 0.ddd form: one power of ten higher
-  if (whole) {
-    t.pushDigits(units, d);
-  } else {
+  if (av != 0 && !significantUnits(av, d, units, e10)) {
+    const std::string digits = significantText(av, d, e10);
+    Text t;
+    if (!pushExponent(t, e10 + 1)) return appendStars(out, w);
     t.pushText(digits);
+    t.push('.');
+    const bool negative = value < 0;
+    if (t.size() + (negative ? 1 : 0) + 1 <= w) t.push('0');
+    if (negative) t.push('-');
+    return appendRight(out, t, w);
   }
-  t.push('.');
+  // Most values: the d digits as one whole number, written in place.
+  const int exponent = e10 + 1; // 0.ddd form: one power of ten higher
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  if (magnitude > 999) return appendStars(out, w);
   // Every mantissa of a value that is not zero has a digit that is not zero.
   const bool negative = value < 0 && av > 0;
-  if (t.size() + (negative ? 1 : 0) + 1 <= w) t.push('0'); // the zero before the point is optional
-  if (negative) t.push('-');
-  appendRight(out, t, w);
+  constexpr int kExponentLength = 4; // E+dd, or +ddd without the E
+  const int core = 1 + d + kExponentLength + (negative ? 1 : 0);
+  const bool leadingZero = core + 1 <= w; // the zero before the point is optional
+  if (core + (leadingZero ? 1 : 0) > w) return appendStars(out, w);
+  char* p = appendBlanks(out, w) + w;
+  p = writeDigits(p, static_cast<std::uint64_t>(magnitude), magnitude <= 99 ? 2 : 3);
+  *--p = exponent < 0 ? '-' : '+';
+  if (magnitude <= 99) *--p = 'E';
+  p = writeDigits(p, units, d);
+  *--p = '.';
+  if (leadingZero) *--p = '0';
+  if (negative) *--p = '-';
 }
 
 std::string X(int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), ' '); }
