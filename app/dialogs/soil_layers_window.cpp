@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -115,35 +116,50 @@ void TDlgSoilLayers::FitColumns() {
 }
 
 void TDlgSoilLayers::ShowLayers() {
-  // The controls of the old lines go with their rows; every value is held by the model.
-  fields_.clear();
-  grid_->setRowCount(0);
+  // The controls are reused row by row (a click that activates the window
+  // lands on one of them); surplus ones go with their rows. Every value is
+  // held by the model, so the rows only show it.
   const int count = static_cast<int>(model_.Layers.size());
   grid_->setRowCount(count);
+  fields_.clear();
   for (int layer = 0; layer < count; ++layer) {
-    auto* edit = new QPushButton(Q(EditLayerCaption(layer + 1)));
-    connect(edit, &QPushButton::clicked, this, [this, layer] { EditLayer(layer); });
-    grid_->setCellWidget(layer, 0, edit);
+    auto* edit = qobject_cast<QPushButton*>(grid_->cellWidget(layer, 0));
+    if (!edit) {
+      edit = new QPushButton;
+      connect(edit, &QPushButton::clicked, this, [this, layer] { EditLayer(layer); });
+      grid_->setCellWidget(layer, 0, edit);
+    }
+    edit->setText(Q(EditLayerCaption(layer + 1)));
 
-    auto* type = new QComboBox;
-    for (const char* item : kSoilTypeItems) type->addItem(item);
-    type->setCurrentIndex(model_.Layers[static_cast<std::size_t>(layer)].type == kSoilClay ? 1 : 0);
-    type->setProperty(kLayerProperty, layer);
-    type->installEventFilter(this);
-    connect(type, &QComboBox::currentIndexChanged, this, [this, layer](int index) {
-      if (model_.SetType(layer, index + 1)) Main().SetModified(true);
-    });
-    grid_->setCellWidget(layer, 1, type);
+    auto* type = qobject_cast<QComboBox*>(grid_->cellWidget(layer, 1));
+    if (!type) {
+      type = new QComboBox;
+      for (const char* item : kSoilTypeItems) type->addItem(item);
+      type->setProperty(kLayerProperty, layer);
+      type->installEventFilter(this);
+      connect(type, &QComboBox::currentIndexChanged, this, [this, layer](int index) {
+        if (model_.SetType(layer, index + 1)) Main().SetModified(true);
+      });
+      grid_->setCellWidget(layer, 1, type);
+    }
+    {
+      const QSignalBlocker blocker(type);
+      type->setCurrentIndex(model_.Layers[static_cast<std::size_t>(layer)].type == kSoilClay ? 1 : 0);
+    }
 
     for (int field = 0; field < TDlgSoilLayersModel::kFieldCount; ++field) {
-      TDataEdit& value = model_.Layers[static_cast<std::size_t>(layer)].fields[static_cast<std::size_t>(field)];
-      TDataEditField* widget = korva::NewField(nullptr, Services());
-      ShowField(widget, value);
-      widget->setProperty(kLayerProperty, layer);
-      widget->installEventFilter(this);
-      // The model holds every typed text, so Insert, Delete and a type change move it with its layer.
-      connect(widget, &QLineEdit::textChanged, this, [widget, &value] { TakeField(widget, value); });
-      grid_->setCellWidget(layer, field + 2, widget);
+      auto* widget = qobject_cast<TDataEditField*>(grid_->cellWidget(layer, field + 2));
+      if (!widget) {
+        widget = korva::NewField(nullptr, Services());
+        widget->setProperty(kLayerProperty, layer);
+        widget->installEventFilter(this);
+        // The model holds every typed text, so Insert, Delete and a type change move it with its layer.
+        connect(widget, &QLineEdit::textChanged, this, [this, widget, layer, field] {
+          TakeField(widget, model_.Layers[static_cast<std::size_t>(layer)].fields[static_cast<std::size_t>(field)]);
+        });
+        grid_->setCellWidget(layer, field + 2, widget);
+      }
+      ShowField(widget, model_.Layers[static_cast<std::size_t>(layer)].fields[static_cast<std::size_t>(field)]);
       fields_.push_back(widget);
     }
   }
