@@ -5,6 +5,7 @@
 #include "app/dialogs/option_windows.h"
 #include "app/dialogs/soil_layers_window.h"
 #include "app/shell/main_form.h"
+#include "app/shell/table_editor_window.h"
 
 namespace korva {
 namespace {
@@ -22,7 +23,9 @@ void RegisterDialogWindows(TMainForm& form) {
   RegisterWindow(form, "SoilLayersNew", [](TMainForm& main) { return new TDlgSoilLayers(main); });
   RegisterWindow(form, "PrintingIncrements1", [](TMainForm& main) { return new TfrmWaterDepth(main); });
   RegisterWindow(form, "CompText", [](TMainForm& main) { return new TDlgOptions(main); });
-  RegisterWindow(form, "PrintExtratz1", [](TMainForm& main) { return new TDlgTZPrint(main, nullptr); });
+  RegisterWindow(form, "PrintExtratz1", [](TMainForm& main) {
+    return new TDlgTZPrint(main, [&main] { OpenTableEditor(main, main.Tables().TblTZDepth()); });
+  });
   RegisterWindow(form, "DataTitle", [](TMainForm& main) { return new TdlgTitle(main); });
   RegisterWindow(form, "Conedata1", [](TMainForm& main) { return new TDlgInputMotion(main); });
 }

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -27,6 +28,7 @@
 #include "app/dialogs/soil_layers_window.h"
 #include "app/project/project_file_writer.h"
 #include "app/shell/main_form.h"
+#include "app/shell/table_editor_window.h"
 #include "components/entry/data_edit_field.h"
 #include "tests/app/shell/scripted_services.h"
 
@@ -206,6 +208,13 @@ class SoilOptionWindowsTest : public QObject {
            QVERIFY(t.Control<QPushButton>("PrintExtratz1", "EditDepths")->isEnabled());
          },
          [](TMainForm& f) { return f.Project().ExtraTzCurves == 1 && f.Action("PrintExtratz1")->isChecked(); }, true},
+        {"Edit Depths opens the depths table's editor, the switch stored first", "clay-pipe-english", "PrintExtratz1",
+         [](T& t, TMainForm& f) {
+           t.Click("PrintExtratz1", "PrintCurves");
+           t.Click("PrintExtratz1", "EditDepths");
+           QVERIFY(f.FindChild(TableEditorName(f.Tables().TblTZDepth())));
+         },
+         [](TMainForm& f) { return f.Project().ExtraTzCurves == 1; }, true},
         {"Revised Lambda, then Clear Selections", "sand-pipe-si", "PrintingIncrements1",
          [](T& t, TMainForm&) {
            t.Click("PrintingIncrements1", "LoadTransfer3");
@@ -505,6 +514,24 @@ class SoilOptionWindowsTest : public QObject {
     for (int col = 0; col < kGridColumns; ++col)
       for (const QString& line : grid->horizontalHeaderItem(col)->text().split('\n'))
         QVERIFY2(grid->horizontalHeader()->fontMetrics().horizontalAdvance(line) < grid->columnWidth(col), qPrintable(line));
+  }
+
+  void reactivationKeepsTheControls() {
+    // A click that activates the window lands on one of its controls: the fill must not replace them.
+    TMainForm& form = NewForm("clay-pipe-english");
+    form.ShowChild("SoilLayersNew");
+    TDataEditField* depth = Cell(0, 2);
+    QPointer<QWidget> type = Grid()->cellWidget(0, 1);
+    form.ShowChild("CompText");
+    form.ShowChild("SoilLayersNew");
+    QCOMPARE(Cell(0, 2), depth);
+    QCOMPARE(Grid()->cellWidget(0, 1), type.data());
+    // Deleting a layer discards the controls of the row that goes.
+    const int count = Grid()->rowCount();
+    Control<QCheckBox>("SoilLayersNew", {})->setChecked(false);
+    QPointer<QWidget> last = Grid()->cellWidget(count - 1, 2);
+    Click("SoilLayersNew", "DeleteLayer");
+    QTRY_VERIFY(!last); // the view deletes it later
   }
 
   void insertAtTheFirstLayerMovesWholeLayers() {
