@@ -129,13 +129,19 @@ DepthIntegral::DepthIntegral(const Profile& p, const NodeArray& values) : p_(p),
     prefix_[k] = prefix_[k - 1] + (values[2 * k - 1] + values[2 * k]) / 2 * p.seg[k].length;
 }
 
-real DepthIntegral::upTo(real x) const {
+int DepthIntegral::segmentFor(real x) const {
   const int n = p_.nSegments;
   if (n < 1 || x <= p_.seg[1].top) return 0;
-  if (x >= p_.seg[n].bottom) return prefix_[n];
+  if (x >= p_.seg[n].bottom) return n + 1;
   int k = segmentAt(p_, x);
   while (k < n && x > p_.seg[k].bottom) ++k;
   while (k > 1 && x < p_.seg[k].top) --k;
+  return k;
+}
+
+real DepthIntegral::upTo(real x, int k) const {
+  if (k == 0) return 0;
+  if (k > p_.nSegments) return prefix_[p_.nSegments];
   const Segment& seg = p_.seg[k];
   const real top = values_[2 * k - 1], bottom = values_[2 * k];
   const real atX = seg.length > 0 ? top + (bottom - top) * (x - seg.top) / seg.length : top;
@@ -171,8 +177,9 @@ void assembleTipRows(RunState& s, int methodNo) {
     const real window = 3 * od;
     real plugged = 0;
     if (window > 0) {
-      real bearing = tipArea * bearingAlong.between(d - window / 2, d + window / 2) / window;
-      real cap = tipArea * limitAlong.between(d - window / 2, d + window / 2) / window;
+      const DepthIntegral::Window around = bearingAlong.window(d - window / 2, d + window / 2);
+      real bearing = tipArea * bearingAlong.over(around) / window;
+      real cap = tipArea * limitAlong.over(around) / window;
       plugged = std::min(bearing, cap);
     }
     const real unplugged = s.chain.unpluggedTip[i];

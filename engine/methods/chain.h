@@ -27,11 +27,21 @@ real pileSelfWeight(const ProjectInput& in, real d);
 // nothing outside the segments; built once, then read for any window.
 class DepthIntegral {
  public:
+  // A window of depth with the segments of its ends found: one lookup serves
+  // every integral of the same profile.
+  struct Window {
+    real from, to;
+    int fromSegment, toSegment; // 0 above the first segment, nSegments + 1 below the last
+  };
+
   DepthIntegral(const Profile& p, const NodeArray& values);
-  real upTo(real depth) const; // from the surface
-  real between(real a, real b) const { return upTo(b) - upTo(a); }
+  Window window(real a, real b) const { return {a, b, segmentFor(a), segmentFor(b)}; }
+  real over(const Window& w) const { return upTo(w.to, w.toSegment) - upTo(w.from, w.fromSegment); }
 
  private:
+  int segmentFor(real depth) const;
+  real upTo(real depth, int segment) const; // from the surface
+
   const Profile& p_;
   const NodeArray& values_;
   std::array<real, kMaxSegments + 1> prefix_; // to the bottom of segment k, 0..nSegments
