@@ -18,6 +18,7 @@
 
 #include "app/shell/main_form.h"
 #include "app/shell/table_editor_window.h"
+#include "scripted_services.h"
 #include "components/entry/column_types.h"
 #include "components/entry/grid_table.h"
 #include "components/entry/table_form.h"
@@ -25,14 +26,6 @@
 
 namespace korva {
 namespace {
-
-class TRecordingServices : public TShellServices {
- public:
-  void Inform(QWidget*, const QString& text, const QString&) override { boxes << text; }
-  void Warn(QWidget*, const QString& text, const QString&) override { boxes << text; }
-  TAnswer Ask(QWidget*, const QString&, bool) override { return TAnswer::No; }
-  QStringList boxes;
-};
 
 QStringList RowLabels(const QTableWidget& grid) {
   QStringList labels;
@@ -62,12 +55,12 @@ class TableEditorTest : public QObject {
 
  private:
   QTemporaryDir settings_;
-  TRecordingServices services_;
+  TScriptedServices services_;
   std::unique_ptr<TMainForm> main_;
 
   TMainForm& NewMain() {
     main_.reset();
-    services_ = TRecordingServices();
+    services_ = TScriptedServices();
     main_ = std::make_unique<TMainForm>(services_, QCoreApplication::applicationDirPath());
     main_->Start({});
     main_->show();
@@ -365,6 +358,25 @@ class TableEditorTest : public QObject {
     QCOMPARE(fresh->Form().Table(), added);
     QCOMPARE(main.FindChild("D 1"), fresh);
     QCOMPARE(first->Editor(), nullptr);
+  }
+
+  void deletingALayerClosesItsTableEditor() {
+    TMainForm& main = NewMain();
+    QTemporaryDir work;
+    QVERIFY(main.OpenFileName(CopyExample(work.path(), "clay-pipe-english"), true));
+    TGridTable& layers = main.Tables().D();
+    QCOMPARE(layers.RowCount(), 2);
+    auto* second = OpenTableEditor(main, "D 2");
+    QVERIFY(second);
+    QCOMPARE(second->windowTitle(), QString("Clay Layer Data  2"));
+    QCOMPARE(second->Form().Grid()->item(1, 1)->text(), QString("3000")); // the file's bottom su
+    auto* window = OpenTableEditor(main, layers);
+    window->Form().Grid()->setCurrentCell(1, 1);
+    window->Form().DeleteButton()->click();
+    QCOMPARE(layers.RowCount(), 1);
+    QVERIFY(second->Form().Table() == nullptr);
+    QTRY_VERIFY(main.FindChild("D 2") == nullptr);
+    QVERIFY(main.IsModified());
   }
 
   void closingFreesTheEditor() {
