@@ -274,6 +274,14 @@ class PlotWindowTest : public QObject {
     // A double click on the second legend entry switches the second curve.
     QTest::mouseDClick(window.LegendBox(), Qt::LeftButton, {}, QPoint(10, 1 + 16 + 8));
     QVERIFY(!plot_->Curve(1).Active);
+    // A dragged legend stays inside the window.
+    TPlotLegendBox* legend = window.LegendBox();
+    QTest::mousePress(legend, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(legend, legend->mapFromParent(QPoint(-300, -300)));
+    QCOMPARE(legend->pos(), QPoint(0, 0));
+    QTest::mouseMove(legend, legend->mapFromParent(QPoint(window.width() + 300, window.height() + 300)));
+    QCOMPARE(legend->pos(), QPoint(window.width() - legend->width(), window.height() - legend->height()));
+    QTest::mouseRelease(legend, Qt::LeftButton, {}, QPoint(5, 5));
     // Ctrl+Z opens the menu in the menu bar.
     QApplication::setActiveWindow(form_.get());
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
