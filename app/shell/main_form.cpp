@@ -341,7 +341,7 @@ void TMainForm::ShowCurve(const TCurveView& curve) {
   auto* view = new TCurveTableView(*this, curve);
   const QSize size = view->size();
   QMdiSubWindow* window = mdi_->addSubWindow(view);
-  window->resize(size);
+  window->resize(size.grownBy(window->contentsMargins()));
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
 }
@@ -365,7 +365,7 @@ TChildForm* TMainForm::ShowChild(const QString& name) {
     if (!child) return nullptr;  // nothing to show under that name now
     const QSize size = child->size();
     window = mdi_->addSubWindow(child);
-    window->resize(size);
+    window->resize(size.grownBy(window->contentsMargins()));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->installEventFilter(this);
     connect(window, &QObject::destroyed, this, [this, name] {
@@ -391,7 +391,9 @@ bool TMainForm::CommitChild(QMdiSubWindow* window) {
   auto* child = qobject_cast<TChildForm*>(window->widget());
   if (!child) return true;
   TFlagGuard guard(committing_);
-  return child->Commit();
+  if (!child->Commit()) return false;
+  emit ChildCommitted();
+  return true;
 }
 
 bool TMainForm::CommitActiveChild() {

@@ -95,6 +95,10 @@ class TMainForm : public QMainWindow {
   void WordProcessorOn(const QString& path);
   void WriteSettings() const;
 
+ signals:
+  // A child wrote its controls into the project: views of the project redraw.
+  void ChildCommitted();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
