@@ -21,7 +21,7 @@ const Members<TfrmShaftpenetaModel::kFieldCount> kCircularFields{{
 
 const Members<TfrmNCsectionModel::kFieldCount> kNoncircularFields{{
     {{"&Perimeter for Noncircular Section ", "L1"}, &TProgramData::Perimeter},
-    {{"Tip &Area for Noncircular Section ", "L^2"}, &TProgramData::TipArea},
+    {{"Tip &Area for Noncircular Section ", "L²"}, &TProgramData::TipArea},
     {{"&Total Length, TL", "L2"}, &TProgramData::PileLength},
     {{"Zero-&Friction from Length Ground, ZFL", "L2"}, &TProgramData::ZeroFrictionLength},
     {{"&Pile Stickup Length, PSL", "L2"}, &TProgramData::StickUp},

@@ -31,9 +31,9 @@ void TfrmMaterialModel::Fill() {
   areaOption_ = project.AreaOption >= 0 && project.AreaOption <= 2 ? project.AreaOption : 0;
   const int units = project.UnitSystem;
   Taper = MakeField({"&Angle of taper for a tapered pile ", "degrees"}, units, project.TaperAngle);
-  Modulus = MakeField({"Modulus of &Elasticity, E", "F/L^2"}, units, project.ElasticModulus);
-  ConstantArea = MakeField({"", "L^2"}, units, project.SectionArea);
-  ComputedArea = MakeField({"", "L^2"}, units);
+  Modulus = MakeField({"Modulus of &Elasticity, E", "F/L²"}, units, project.ElasticModulus);
+  ConstantArea = MakeField({"", "L²"}, units, project.SectionArea);
+  ComputedArea = MakeField({"", "L²"}, units);
   Enable();
   if (!Taper.Enabled()) Taper.SetNumber(0);
   if (!ConstantArea.Enabled()) ConstantArea.SetNumber(0);

@@ -115,9 +115,9 @@ TEST_F(PileMaterial, SwitchTableAndComputedArea) {
   TfrmMaterialModel dialog(context);
   dialog.Fill();
   EXPECT_EQ(dialog.Modulus.Text(), "29000000"); // the project's, not the form's design value
-  EXPECT_EQ(dialog.Modulus.LabelText(), "Modulus of &Elasticity, E (lbs/in^2)");
+  EXPECT_EQ(dialog.Modulus.LabelText(), "Modulus of &Elasticity, E (lbs/in²)");
   EXPECT_EQ(dialog.Taper.LabelText(), "&Angle of taper for a tapered pile  (degrees)");
-  EXPECT_EQ(dialog.ConstantArea.LabelText(), " (in^2)");
+  EXPECT_EQ(dialog.ConstantArea.LabelText(), " (in²)");
   EXPECT_FALSE(dialog.ConstantArea.Enabled());
   EXPECT_FALSE(dialog.DataButtonEnabled());
   dialog.SelectType(kPrecastConcrete);
@@ -183,7 +183,7 @@ TEST_F(NoncircularPile, FillEditCommit) {
   dialog.Fill();
   EXPECT_FALSE(dialog.Commit().changed);
   EXPECT_EQ(Text(), before);
-  const char* labels[] = {"&Perimeter for Noncircular Section  (in)", "Tip &Area for Noncircular Section  (in^2)",
+  const char* labels[] = {"&Perimeter for Noncircular Section  (in)", "Tip &Area for Noncircular Section  (in²)",
                           "&Total Length, TL (ft)", "Zero-&Friction from Length Ground, ZFL (ft)",
                           "&Pile Stickup Length, PSL (ft)"};
   for (int i = 0; i < TfrmNCsectionModel::kFieldCount; ++i) EXPECT_EQ(dialog.Fields[i].LabelText(), labels[i]);
