@@ -2,7 +2,10 @@
 
 #include "app/dialogs/computation_methods_window.h"
 #include "app/dialogs/cone_data_window.h"
+#include "app/dialogs/elevation_view_window.h"
 #include "app/dialogs/option_windows.h"
+#include "app/dialogs/pile_material_window.h"
+#include "app/dialogs/pile_property_windows.h"
 #include "app/dialogs/soil_layers_window.h"
 #include "app/shell/main_form.h"
 #include "app/shell/table_editor_window.h"
@@ -28,6 +31,10 @@ void RegisterDialogWindows(TMainForm& form) {
   });
   RegisterWindow(form, "DataTitle", [](TMainForm& main) { return new TdlgTitle(main); });
   RegisterWindow(form, "Conedata1", [](TMainForm& main) { return new TDlgInputMotion(main); });
+  RegisterWindow(form, "material", [](TMainForm& main) { return new TfrmMaterial(main, nullptr); });
+  RegisterWindow(form, "PileProperties1", [](TMainForm& main) { return new TfrmShaftpeneta(main); });
+  RegisterWindow(form, "SoilParameters1", [](TMainForm& main) { return new TfrmNCsection(main); });
+  RegisterWindow(form, "ViewSoilLayerCoordinates1", [](TMainForm& main) { return new TDlgSideView(main); });
 }
 
 } // namespace korva
