@@ -31,7 +31,9 @@ void RegisterDialogWindows(TMainForm& form) {
   });
   RegisterWindow(form, "DataTitle", [](TMainForm& main) { return new TdlgTitle(main); });
   RegisterWindow(form, "Conedata1", [](TMainForm& main) { return new TDlgInputMotion(main); });
-  RegisterWindow(form, "material", [](TMainForm& main) { return new TfrmMaterial(main, nullptr); });
+  RegisterWindow(form, "material", [](TMainForm& main) {
+    return new TfrmMaterial(main, [&main] { OpenTableEditor(main, main.Tables().Sectionaldata()); });
+  });
   RegisterWindow(form, "PileProperties1", [](TMainForm& main) { return new TfrmShaftpeneta(main); });
   RegisterWindow(form, "SoilParameters1", [](TMainForm& main) { return new TfrmNCsection(main); });
   RegisterWindow(form, "ViewSoilLayerCoordinates1", [](TMainForm& main) { return new TDlgSideView(main); });

@@ -22,6 +22,7 @@
 #include "app/dialogs/pile_sketch.h"
 #include "app/project/project_file_writer.h"
 #include "app/shell/main_form.h"
+#include "app/shell/table_editor_window.h"
 #include "components/entry/data_edit_field.h"
 
 namespace korva {
@@ -206,6 +207,17 @@ class PileWindowsTest : public QObject {
       QCOMPARE(Find<QRadioButton>(window, "Circular")->isEnabled(), c.shapes);
       QVERIFY(std::abs(D(FieldOf(window, "ComputedArea")->Number()) - c.area) < 1e-9);
     }
+  }
+
+  void dataButtonOpensTheAreaTable() {
+    TMainForm& form = Open(Example("clay-pipe-english"));
+    QWidget* window = form.ShowChild("material");
+    QVERIFY(!Find<QPushButton>(window, "DataButton")->isEnabled());
+    Click(window, "AreaOption2");
+    Click(window, "DataButton");
+    const QString editor = TableEditorName(form.Tables().Sectionaldata());
+    QVERIFY(form.FindChild(editor));
+    QCOMPARE(form.Project().AreaOption, 2); // the dialog wrote back as the editor took over
   }
 
   void siAreaAndTheProjectsModulus() {
