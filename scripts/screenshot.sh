@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The README's picture of the window program: a run of an example with the
-# report open, and each input dialog as docs/dialog-NAME.png, drawn under a
-# virtual X display. Usage: scripts/screenshot.sh [OUT.png]
+# report open, and each input dialog and the elevation view as
+# docs/dialog-NAME.png, drawn under a virtual X display. Usage: scripts/screenshot.sh [OUT.png]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/packages.sh"
@@ -20,7 +20,8 @@ xvfb-run -a -s "-screen 0 1280x800x24" \
   "$root/build/bin/korva-gui" --grab "$out" --run --show report "$work/clay-pipe-english.kv6d"
 echo "$out"
 
-# The input dialogs, by the command name that opens each: one name a line.
+# The input dialogs and the elevation view, by the command name that opens
+# each, one a line; NAME@EXAMPLE shows it with another example than the clay pipe.
 dialogs=(
   SoilLayersNew
   PrintingIncrements1
@@ -28,9 +29,17 @@ dialogs=(
   PrintExtratz1
   DataTitle
   Conedata1
+  material
+  PileProperties1
+  SoilParameters1@fhwa-hpile-english
+  ViewSoilLayerCoordinates1@uplift-pipe-english
 )
-for name in "${dialogs[@]}"; do
+for entry in "${dialogs[@]}"; do
+  name="${entry%@*}"
+  example=clay-pipe-english
+  [[ "$entry" == *@* ]] && example="${entry#*@}"
+  [[ -f "$work/$example.kv6d" ]] || cp "$root"/examples/"$example"/* "$work"/
   xvfb-run -a -s "-screen 0 1280x800x24" \
-    "$root/build/bin/korva-gui" --grab "$root/docs/dialog-$name.png" --show "$name" "$work/clay-pipe-english.kv6d"
+    "$root/build/bin/korva-gui" --grab "$root/docs/dialog-$name.png" --show "$name" "$work/$example.kv6d"
   echo "$root/docs/dialog-$name.png"
 done
