@@ -26,11 +26,11 @@ QPushButton* Button(const QString& text, QWidget* parent) {
   return button;
 }
 
-// OK and Cancel at the foot of a dialog, OK the default.
-QHBoxLayout* OkCancel(QDialog* dialog, const QString& ok, const QString& cancel) {
+// OK and Cancel at the foot of a dialog; with `enterAccepts` Enter presses OK.
+QHBoxLayout* OkCancel(QDialog* dialog, const QString& ok, const QString& cancel, bool enterAccepts) {
   auto* row = new QHBoxLayout;
   auto* okButton = Button(ok, dialog);
-  okButton->setDefault(true);
+  okButton->setDefault(enterAccepts);
   auto* cancelButton = Button(cancel, dialog);
   QObject::connect(okButton, &QPushButton::clicked, dialog, &QDialog::accept);
   QObject::connect(cancelButton, &QPushButton::clicked, dialog, &QDialog::reject);
@@ -78,7 +78,8 @@ TfrmLineNames::TfrmLineNames(std::vector<std::string> names, std::function<void(
   layout->addWidget(list_, 1);
   layout->addWidget(new QLabel("Type new legend below:", this));
   layout->addWidget(edit_);
-  layout->addLayout(OkCancel(this, "&OK", "&Cancel"));
+  // Enter in the edit renames the selected curve and keeps the dialog open.
+  layout->addLayout(OkCancel(this, "&OK", "&Cancel", false));
   for (const std::string& name : state_.Names()) list_->addItem(Q(name));
   list_->setCurrentRow(0);
   ShowSelected();
@@ -134,7 +135,7 @@ TfrmActiveLines::TfrmActiveLines(std::vector<std::string> names, std::vector<std
   all->addStretch();
   all->addWidget(deactivate);
   layout->addLayout(all);
-  layout->addLayout(OkCancel(this, "&OK", "&Cancel"));
+  layout->addLayout(OkCancel(this, "&OK", "&Cancel", true));
   for (int i = 0; i < state_.Count(); ++i) list_->addItem(Q(state_.Entry(i)));
   if (state_.Count() > 0) list_->setCurrentRow(0);
   connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) { Toggle(list_->row(item)); });

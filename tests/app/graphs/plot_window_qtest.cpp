@@ -182,13 +182,18 @@ class PlotWindowTest : public QObject {
       dialog.List()->setCurrentRow(1);
       dialog.Edit()->setText("FHWA");
       QTest::keyClick(dialog.Edit(), Qt::Key_Return);
+      QVERIFY(dialog.isVisible()); // Enter renames; the dialog stays for the next
+      dialog.List()->setCurrentRow(0);
+      dialog.Edit()->setText("Unlisted");
+      QTest::keyClick(dialog.Edit(), Qt::Key_Return);
+      QCOMPARE(dialog.List()->item(1)->text(), QString("FHWA"));
       dialog.accept();
     });
     window.EditLegend();
+    QCOMPARE(plot_->Curve(0).Name, std::string("Unlisted"));
     QCOMPARE(plot_->Curve(1).Name, std::string("FHWA"));
     QCOMPARE(window.Model().Legend()[0].text, std::string("FHWA"));
     QCOMPARE(CurveItems(window.Menu()), (QStringList{"FHWA", "Curve #3"}));
-    QCOMPARE(plot_->Curve(0).LegendName(), std::string("Curve #1"));
   }
 
   void anEmptyNameIsRefused() {
