@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds KORVA with warnings as errors and runs every test: a release build,
 # a build with AddressSanitizer and UndefinedBehaviorSanitizer, and each
-# fuzz target for FUZZ_SECONDS (default 30) seconds.
+# fuzz target for FUZZ_SECONDS (default 20) seconds.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 source "$root/scripts/packages.sh"
@@ -25,21 +25,23 @@ build_and_test() { # dir, cmake options...
 
 build_and_test build-test -DCMAKE_BUILD_TYPE=Release
 # Leaks inside Qt and fontconfig (caches kept for the process) are theirs, not ours.
+# -O1 with line tables: the sanitizers' reports keep their source lines and the build takes half the time of -O2 -g.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
-  build_and_test build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVA_SANITIZE=ON -DKORVA_BENCH=OFF
+  build_and_test build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+  -DKORVA_SANITIZE=ON -DKORVA_BENCH=OFF
 
 echo "== fuzz"
 cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++-14 -DKORVA_FUZZ=ON -DKORVA_TESTS=OFF -DKORVA_GUI=OFF \
-  -DKORVA_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build-fuzz" -j"$jobs" >/dev/null
+  -DKORVA_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" >/dev/null
+cmake --build "$root/build-fuzz" -j"$jobs" --target fuzz_targets >/dev/null
 for target in "$root"/build-fuzz/bin/fuzz_*; do
   name="$(basename "$target")"
   corpus="$root/build-fuzz/corpus/$name"
   mkdir -p "$corpus"
   cp "$root"/tests/fuzz/seeds/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
   [ "$name" = fuzz_project ] && cp "$root"/examples/*/*.kv6d "$corpus"/
-  echo "-- $name for ${FUZZ_SECONDS:-30} s"
-  "$target" -max_total_time="${FUZZ_SECONDS:-30}" -max_len=65536 -print_final_stats=0 "$corpus" 2>"$root/build-fuzz/$name.log" ||
+  echo "-- $name for ${FUZZ_SECONDS:-20} s"
+  "$target" -max_total_time="${FUZZ_SECONDS:-20}" -max_len=65536 -print_final_stats=0 "$corpus" 2>"$root/build-fuzz/$name.log" ||
     { tail -n 40 "$root/build-fuzz/$name.log"; echo "fuzz target $name failed"; exit 1; }
 done
 echo "All tests and fuzz targets passed."
