@@ -1,7 +1,6 @@
 #include "app/dialogs/option_windows.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>

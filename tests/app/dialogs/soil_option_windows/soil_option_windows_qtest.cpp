@@ -721,6 +721,9 @@ class SoilOptionWindowsTest : public QObject {
     Field("Conedata1", "StressFactor")->setText("1000");
     Click("Conedata1", "Graph0");
     QCOMPARE(shown[3].points[0].first, 10000.0);
+    // The SPT graph last: the project still keeps Qc.
+    Click("Conedata1", "Graph1");
+    QVERIFY(Near(shown[4].points[0].first, 10000 * 47.875 / 280, 1e-9));
 
     // A word for a number: the box with its detail, the points as they were.
     {
@@ -732,7 +735,7 @@ class SoilOptionWindowsTest : public QObject {
     Field("Conedata1", "HeaderLines")->setText("0");
     Field("Conedata1", "Columns")->setText("2");
     Click("Conedata1", "Graph0");
-    QCOMPARE(shown.size(), std::size_t(4));
+    QCOMPARE(shown.size(), std::size_t(5));
     QVERIFY(services_.boxes.value(0).startsWith("There was an error reading the input CPT file.|"));
     QVERIFY(services_.boxes.value(0).size() > QString("There was an error reading the input CPT file.|").size());
     QCOMPARE(form.Tables().ConePoints().size(), std::size_t(25));
@@ -740,7 +743,7 @@ class SoilOptionWindowsTest : public QObject {
     Click("Conedata1", "Graph0");
     QCOMPARE(services_.boxes.value(1), QString("File missing.txt does not exists|"));
 
-    // Import, then SPT shown, then save: the project keeps Qc.
+    // Saved after the SPT graph: the cone data file holds Qc, read back on open.
     QVERIFY(form.Execute("FileSave"));
     const QString path = QString::fromStdString(form.Project().FileName);
     TMainForm& reopened = NewForm();
