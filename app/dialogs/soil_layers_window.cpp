@@ -138,7 +138,7 @@ void TDlgSoilLayers::ShowLayers() {
       type->setProperty(kLayerProperty, layer);
       type->installEventFilter(this);
       connect(type, &QComboBox::currentIndexChanged, this, [this, layer](int index) {
-        if (model_.SetType(layer, index + 1)) Main().SetModified(true);
+        if (model_.SetType(layer, index + 1)) LayersChanged();
       });
       grid_->setCellWidget(layer, 1, type);
     }
@@ -182,14 +182,14 @@ bool TDlgSoilLayers::eventFilter(QObject* watched, QEvent* event) {
 
 void TDlgSoilLayers::AddLayer() {
   if (!model_.Add()) return;
-  Main().SetModified(true);
+  LayersChanged();
   ShowLayers();
   grid_->scrollToBottom();
 }
 
 void TDlgSoilLayers::InsertLayer() {
   if (!model_.Insert()) return;
-  Main().SetModified(true);
+  LayersChanged();
   ShowLayers();
 }
 
@@ -197,8 +197,14 @@ void TDlgSoilLayers::DeleteLayer() {
   if (model_.CurrentLayer() < 0) return;
   if (confirm_->isChecked() && Services().Ask(this, Q(model_.DeleteQuestion()), false) != TAnswer::Yes) return;
   if (!model_.Delete()) return;
-  Main().SetModified(true);
+  LayersChanged();
   ShowLayers();
+}
+
+void TDlgSoilLayers::LayersChanged() {
+  // D has changed at once: the project is modified and its views redraw.
+  Main().SetModified(true);
+  emit Main().ChildCommitted();
 }
 
 void TDlgSoilLayers::EditLayer(int layer) {

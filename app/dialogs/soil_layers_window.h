@@ -37,6 +37,7 @@ class TDlgSoilLayers : public TDialogWindow {
   void ShowHeaders();
   void FitColumns();
   void UpdateButtons();
+  void LayersChanged();
   void AddLayer();
   void InsertLayer();
   void DeleteLayer();

@@ -548,7 +548,9 @@ class SoilOptionWindowsTest : public QObject {
     // An uncommitted depth moves with its layer.
     Cell(1, 2)->setText("77");
     Enter(Cell(0, 3));
+    QSignalSpy redraws(&form, &TMainForm::ChildCommitted); // views of the profile redraw at once
     Click("SoilLayersNew", "InsertLayer");
+    QCOMPARE(redraws.count(), 1);
     QCOMPARE(Grid()->rowCount(), count + 1);
     QCOMPARE(qobject_cast<QPushButton*>(Grid()->cellWidget(count, 0))->text(), "Edit Layer " + QString::number(count + 1));
     QCOMPARE(Cell(2, 2)->text(), QString("77"));
