@@ -3,6 +3,7 @@
 // pixel, a PNG and a PDF, and the exit codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -59,6 +60,42 @@ std::vector<std::vector<std::pair<double, double>>> Polylines(const std::string&
     lines.push_back(points);
   }
   return lines;
+}
+
+// The fill tiles of the layer strip: (top, bottom) of each image, top down.
+std::vector<std::pair<double, double>> StripTiles(const std::string& svg) {
+  std::vector<std::pair<double, double>> tiles;
+  const std::regex image("<image [^>]*y=\"([-0-9.]+)\" [^>]*height=\"([-0-9.]+)\"");
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), image); it != std::sregex_iterator(); ++it) {
+    const double top = Number((*it)[1].str());
+    tiles.push_back({top, top + Number((*it)[2].str())});
+  }
+  std::sort(tiles.begin(), tiles.end());
+  return tiles;
+}
+
+TEST(PlotCommand, LayerBandsEndAtTheMappedLayerBottoms) {
+#ifndef KORVA_PLOT_HELPER
+  GTEST_SKIP() << "built without Qt";
+#endif
+  const fs::path dir = test::copyOfExamples();
+  ASSERT_EQ(test::runProgram(dir, "run offshore-pipe-si.kv6d").exitCode, 0);
+  const test::ProgramRun run = test::runProgram(dir, "plot offshore-pipe-si.kv6p --graph total --layers --out l.svg");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<double> y = Split(Field(run.out, "y"), ':'), area = Split(Field(run.out, "area"), ':');
+  ASSERT_EQ(Field(run.out, "xontop"), "1");
+  const auto tiles = StripTiles(test::readFile(dir / "l.svg"));
+  ASSERT_FALSE(tiles.empty());
+  // The bands follow one another down the strip without a gap of more than the layer line.
+  EXPECT_LE(std::abs(tiles.front().first - area[1]), 1.0);
+  for (size_t i = 1; i < tiles.size(); ++i) EXPECT_LE(std::abs(tiles[i].first - tiles[i - 1].second), 1.0) << i;
+  EXPECT_LE(std::abs(tiles.back().second - area[3]), 1.0);
+  // Sand to 12 m, clay to 30 m, sand to 45 m: a tile ends at each change within the 0-40 m range.
+  for (const double bottom : {12.0, 30.0}) {
+    const double mapped = area[1] + (bottom - y[0]) / (y[1] - y[0]) * (area[3] - area[1]);
+    const bool ends = std::any_of(tiles.begin(), tiles.end(), [&](const auto& t) { return std::abs(t.second - mapped) <= 1.0; });
+    EXPECT_TRUE(ends) << bottom << " m at " << mapped;
+  }
 }
 
 TEST(PlotCommand, EveryOfferedGraphOfEveryExample) {
