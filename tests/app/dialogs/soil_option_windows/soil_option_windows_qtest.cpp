@@ -259,6 +259,24 @@ class SoilOptionWindowsTest : public QObject {
            return f.Project().CriticalDepthOption == 2 && f.Project().CriticalDepth == 12 && f.Project().MethodFlags[2];
          },
          true},
+        {"user-specified load transfer shows the user columns of every layer's table", "clay-pipe-english",
+         "PrintingIncrements1", [](T& t, TMainForm&) { t.Click("PrintingIncrements1", "LoadTransfer5"); },
+         [](TMainForm& f) {
+           for (int layer = 0; layer < f.Tables().LayerCount(); ++layer) {
+             const TGridTable& table = f.Tables().LayerProperties(layer);
+             if (!table.Column(clay_column::kUserSkinFriction).Shown() || table.Column(clay_column::kQc).Shown())
+               return false;
+           }
+           return f.Project().TzMethod == 5 && f.Project().MethodFlags[5] == 1;
+         },
+         true},
+        {"offshore box on shows the Qc columns", "clay-pipe-english", "PrintingIncrements1",
+         [](T& t, TMainForm&) { t.Click("PrintingIncrements1", "Offshore"); },
+         [](TMainForm& f) {
+           return f.Project().OffshoreMethods == 1 && f.Tables().LayerProperties(0).Column(clay_column::kQc).Shown() &&
+                  f.Tables().LayerProperties(0).Column(clay_column::kPlasticityIndex).Shown();
+         },
+         true},
         {"offshore box on, Select All takes NGI to UWA", "sand-pipe-si", "PrintingIncrements1",
          [](T& t, TMainForm&) {
            t.Click("PrintingIncrements1", "Offshore");
