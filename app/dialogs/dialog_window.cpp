@@ -1,5 +1,6 @@
 #include "app/dialogs/dialog_window.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -71,6 +72,13 @@ QPushButton* TDialogWindow::NewCloseButton() {
       close();
   });
   return button;
+}
+
+QHBoxLayout* TDialogWindow::NewCloseLine() {
+  auto* line = new QHBoxLayout;
+  line->addStretch();
+  line->addWidget(NewCloseButton());
+  return line;
 }
 
 void TDialogWindow::FitContents() {

@@ -8,6 +8,7 @@
 #include "app/dialogs/dialog_field.h"
 #include "app/shell/child_form.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -43,6 +44,8 @@ class TDialogWindow : public TChildForm {
   bool Finish(const TCommitResult& result);
   // "Close": closes the window, which commits it first.
   QPushButton* NewCloseButton();
+  // A line with "Close" at its right end.
+  QHBoxLayout* NewCloseLine();
   // At the end of building: the first size, the contents' own (the frame grows to the
   // contents' minimum once filled).
   void FitContents();

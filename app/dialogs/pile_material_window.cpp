@@ -105,13 +105,10 @@ TfrmMaterial::TfrmMaterial(TMainForm& main, std::function<void()> editAreaTable)
     if (editAreaTable) editAreaTable();
   });
 
-  auto* closeLine = new QHBoxLayout;
-  closeLine->addStretch();
-  closeLine->addWidget(NewCloseButton());
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(typeBox);
   layout->addWidget(stiffnessBox);
-  layout->addLayout(closeLine);
+  layout->addLayout(NewCloseLine());
   // Sized with its labels written, and never squeezed below that.
   Fill();
   adjustSize();

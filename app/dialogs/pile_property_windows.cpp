@@ -21,13 +21,6 @@ using Circular = TfrmShaftpenetaModel;
 const char* const kCircularFieldNames[] = {"OD", "ID", "TL", "ESL", "EID", "ZFL", "PSL"};
 const char* const kNoncircularFieldNames[] = {"Perimeter", "TipArea", "TL", "ZFL", "PSL"};
 
-QHBoxLayout* CloseLine(QPushButton* close) {
-  auto* line = new QHBoxLayout;
-  line->addStretch();
-  line->addWidget(close);
-  return line;
-}
-
 // A section sketch with its example formulas beside it.
 QWidget* Example(const TSketchPicture& picture, const QStringList& lines, QWidget* parent) {
   auto* example = new QWidget(parent);
@@ -91,7 +84,7 @@ TfrmShaftpeneta::TfrmShaftpeneta(TMainForm& main)
   layout->addLayout(top);
   layout->addWidget(endSectionNote_);
   layout->addWidget(plugBox_);
-  layout->addLayout(CloseLine(NewCloseButton()));
+  layout->addLayout(NewCloseLine());
   // Sized with its labels written, and never squeezed below that.
   Fill();
   adjustSize();
@@ -133,7 +126,7 @@ TfrmNCsection::TfrmNCsection(TMainForm& main)
   top->addLayout(examples);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  layout->addLayout(CloseLine(NewCloseButton()));
+  layout->addLayout(NewCloseLine());
   // Sized with its labels written, and never squeezed below that.
   Fill();
   adjustSize();
