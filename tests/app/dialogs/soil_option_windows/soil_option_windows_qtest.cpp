@@ -144,7 +144,8 @@ class SoilOptionWindowsTest : public QObject {
   }
 
   void fillAloneChangesNothing() {
-    for (const QString example : {"clay-pipe-english", "fhwa-hpile-english", "offshore-pipe-si", "sand-pipe-si"}) {
+    for (const QString example :
+         {"clay-pipe-english", "fhwa-hpile-english", "offshore-pipe-si", "sand-pipe-si", "uplift-pipe-english"}) {
       for (const QString window :
            {"SoilLayersNew", "PrintingIncrements1", "CompText", "PrintExtratz1", "DataTitle", "Conedata1"}) {
         TMainForm& form = NewForm(example);
