@@ -19,29 +19,19 @@ std::vector<real> tableValues() {
   return values;
 }
 
-void FixedField(benchmark::State& state) {
+// A thousand fields of one kind: F9.1, or E10.3 of the values in thousands.
+void Fields(benchmark::State& state, void (*append)(std::string&, real, int, int), int w, int d, real scale) {
   const std::vector<real> values = tableValues();
   std::string text;
   for (auto _ : state) {
     text.clear();
-    for (real v : values) fmt::appendF(text, v, 9, 1);
+    for (real v : values) append(text, v * scale, w, d);
     benchmark::DoNotOptimize(text.data());
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * values.size()));
 }
-BENCHMARK(FixedField);
-
-void ExponentField(benchmark::State& state) {
-  const std::vector<real> values = tableValues();
-  std::string text;
-  for (auto _ : state) {
-    text.clear();
-    for (real v : values) fmt::appendE(text, v * 1.0e-3, 10, 3);
-    benchmark::DoNotOptimize(text.data());
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * values.size()));
-}
-BENCHMARK(ExponentField);
+BENCHMARK_CAPTURE(Fields, FixedField, fmt::appendF, 9, 1, 1.0);
+BENCHMARK_CAPTURE(Fields, ExponentField, fmt::appendE, 10, 3, 1.0e-3);
 
 // One row of a capacity table: five fields and their blanks.
 void TableRow(benchmark::State& state) {
