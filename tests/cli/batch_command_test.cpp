@@ -91,21 +91,14 @@ TEST(BatchCommand, ParallelReportsEqualRunsOneAfterAnother) {
 
 TEST(BatchCommand, UsageErrors) {
   const fs::path dir = test::freshFolder();
-  struct Case {
-    std::string arguments, message;
+  const test::Refusal cases[] = {
+      {"batch", 2, "'batch' needs at least one project data file"},
+      {"batch --jobs 0 a.kv6d", 2, "option '--jobs' needs a whole number from 1 to 1024, found '0'"},
+      {"batch --jobs x a.kv6d", 2, "found 'x'"},
+      {"batch --threads 2 a.kv6d", 2, "unknown option '--threads'"},
+      {"batch a.kv6d --summary", 2, "option '--summary' needs a value"},
   };
-  const Case cases[] = {
-      {"batch", "'batch' needs at least one project data file"},
-      {"batch --jobs 0 a.kv6d", "option '--jobs' needs a whole number from 1 to 1024, found '0'"},
-      {"batch --jobs x a.kv6d", "found 'x'"},
-      {"batch --threads 2 a.kv6d", "unknown option '--threads'"},
-      {"batch a.kv6d --summary", "option '--summary' needs a value"},
-  };
-  for (const Case& c : cases) {
-    const auto run = test::runProgram(dir, c.arguments);
-    EXPECT_EQ(run.exitCode, 2) << c.arguments;
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << "\n" << run.err;
-  }
+  for (const test::Refusal& c : cases) test::expectRefusal(dir, c);
   fs::remove_all(dir);
 }
 

@@ -5,6 +5,7 @@
 
 #include "../app/project/project_fixture.h"
 #include "door.h"
+#include "program.h"
 #include "support/run_project.h"
 
 namespace korva {
@@ -12,16 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-Result Door(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = RunDoorCommand(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using Result = test::DoorRun;
+using test::runDoor;
 
 class CptCommand : public ::testing::Test {
  protected:
@@ -46,7 +39,7 @@ class CptCommand : public ::testing::Test {
 TEST_F(CptCommand, WritesTheConePointsAsConeResistance) {
   const std::string readings = Readings("s.csv", "Depth,qc\r\nm,MPa\r\n1.0,2.5\r\n2.5,3.0\r\n");
   const std::string before = test::Bytes(si_);
-  const Result r = Door({"cpt", readings, si_, "--header", "2", "--lines", "2", "--columns", "2", "--ua", "1000"});
+  const Result r = runDoor({"cpt", readings, si_, "--header", "2", "--lines", "2", "--columns", "2", "--ua", "1000"});
   EXPECT_EQ(r.status, 0) << r.err;
   const fs::path cone = folder_ / "sand-pipe-si.cpt";
   EXPECT_EQ(r.out, cone.string() + "\n");
@@ -55,7 +48,7 @@ TEST_F(CptCommand, WritesTheConePointsAsConeResistance) {
 
   // English: Qc in ksf, written in lb/ft2 as the analysis reads it.
   const std::string ksf = Readings("e.txt", "10\t10\n20\t12.5\n");
-  EXPECT_EQ(Door({"cpt", ksf, english_, "--header", "0", "--lines", "2", "--columns", "2"}).status, 0);
+  EXPECT_EQ(runDoor({"cpt", ksf, english_, "--header", "0", "--lines", "2", "--columns", "2"}).status, 0);
   EXPECT_EQ(test::Bytes(folder_ / "clay-pipe-english.cpt"), " 1 2\r\n  1.00E+01  1.00E+04\r\n  2.00E+01  1.25E+04\r\n");
 }
 
@@ -63,13 +56,13 @@ TEST_F(CptCommand, AReadingErrorLeavesTheConeFileAsItWas) {
   const fs::path cone = folder_ / "sand-pipe-si.cpt";
   test::WriteBytes(cone, " 2 0\r\n");
   const std::string readings = Readings("bad.txt", "1 2\n2 x\n");
-  const Result r = Door({"cpt", readings, si_, "--header", "0", "--lines", "2", "--columns", "2"});
+  const Result r = runDoor({"cpt", readings, si_, "--header", "0", "--lines", "2", "--columns", "2"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "korva: There was an error reading the input CPT file.\n" + readings +
                        ": Error on Line 2 Item 2\nA floating point number was expected but not found.\nFound: \"x\"\n");
   EXPECT_EQ(test::Bytes(cone), " 2 0\r\n");
 
-  const Result missing = Door({"cpt", (folder_ / "none.txt").string(), si_, "--header", "0", "--lines", "2",
+  const Result missing = runDoor({"cpt", (folder_ / "none.txt").string(), si_, "--header", "0", "--lines", "2",
                                "--columns", "2"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "korva: File " + (folder_ / "none.txt").string() + " does not exists\n");
@@ -92,7 +85,7 @@ TEST_F(CptCommand, OptionsTakeWhatTheDialogsFieldsTake) {
   for (const Case& c : cases) {
     std::vector<std::string> args{"cpt", readings, si_};
     args.insert(args.end(), c.options.begin(), c.options.end());
-    const Result r = Door(args);
+    const Result r = runDoor(args);
     EXPECT_EQ(r.status, 2) << c.why;
     EXPECT_EQ(r.err.substr(0, r.err.find('\n')), "korva: " + c.why);
   }

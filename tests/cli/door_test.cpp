@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "../app/project/project_fixture.h"
+#include "program.h"
 #include "support/run_project.h"
 
 namespace korva {
@@ -15,16 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::Bytes;
 
-struct Result {
-  int status;
-  std::string out, err;
-};
-
-Result Door(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = RunDoorCommand(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using Result = test::DoorRun;
+using test::runDoor;
 
 // A copy of an example in a fresh folder, with its cone data file.
 fs::path CopyExample(const std::string& name, const fs::path& folder) {
@@ -37,7 +30,7 @@ fs::path CopyExample(const std::string& name, const fs::path& folder) {
 
 TEST(Door, CheckFindsNothingInTheExamples) {
   for (const fs::path& example : test::ExampleProjects()) {
-    const Result r = Door({"check", example.string()});
+    const Result r = runDoor({"check", example.string()});
     EXPECT_EQ(r.status, 0) << example << r.out << r.err;
     EXPECT_EQ(r.out, "");
   }
@@ -55,7 +48,7 @@ TEST(Door, CheckListsEveryProblemOnItsOwnLine) {
   test::WriteBytes(in, text);
   test::WriteBytes(fs::path(in).replace_extension(".cpt"), " 2 1\r\n  1.00E+00  5.00E+03\r\n");
   const std::string n = in.string();
-  const Result r = Door({"check", n});
+  const Result r = runDoor({"check", n});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out,
             n + ": record 5 (pile section), tip area: 99 is saved as 0\n" +
@@ -65,7 +58,7 @@ TEST(Door, CheckListsEveryProblemOnItsOwnLine) {
             (folder / "clay-pipe-english.cpt").string() + ":1:1: the unit system code 2 is not the project's 1\n");
   EXPECT_EQ(r.err, "korva: " + n + ": 5 problems found\n");
   // Converting and saving give the same problems as warnings and write the files.
-  const Result saved = Door({"convert", "--units", "si", n, (folder / "si.kv6d").string()});
+  const Result saved = runDoor({"convert", "--units", "si", n, (folder / "si.kv6d").string()});
   EXPECT_EQ(saved.status, 0);
   std::string warnings;
   std::istringstream lines(r.out);
@@ -81,12 +74,12 @@ TEST(Door, CheckReportsAReadingErrorAlone) {
   std::string text = Bytes(in);
   text.replace(text.find("0  0 24"), 7, "0  x 24");
   test::WriteBytes(in, text);
-  const Result r = Door({"check", in.string()});
+  const Result r = runDoor({"check", in.string()});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, in.string() + ":5:2: A floating point number was expected but not found.\n");
   EXPECT_NE(r.err, "");
   test::WriteBytes(in, text.substr(0, 60));
-  EXPECT_EQ(Door({"check", in.string()}).out, in.string() + ": This file either invalid or incomplete.\n");
+  EXPECT_EQ(runDoor({"check", in.string()}).out, in.string() + ": This file either invalid or incomplete.\n");
   fs::remove_all(folder);
 }
 
@@ -94,7 +87,7 @@ TEST(Door, SaveWritesTheThreeFilesAndAnExampleComesBackAsItWas) {
   const fs::path folder = test::freshFolder();
   const fs::path in = CopyExample("offshore-pipe-si", folder);
   const fs::path out = folder / "copy.kv6d";
-  const Result r = Door({"save", in.string(), out.string()});
+  const Result r = runDoor({"save", in.string(), out.string()});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, out.string() + "\n" + (folder / "copy.gwi").string() + "\n" + (folder / "copy.cpt").string() + "\n");
   EXPECT_EQ(r.err, "");
@@ -107,10 +100,10 @@ TEST(Door, SaveWritesTheThreeFilesAndAnExampleComesBackAsItWas) {
 TEST(Door, ConvertChangesTheUnitsOrNothing) {
   const fs::path folder = test::freshFolder();
   const fs::path in = CopyExample("sand-pipe-si", folder);
-  const Result same = Door({"convert", "--units", "si", in.string(), (folder / "same.kv6d").string()});
+  const Result same = runDoor({"convert", "--units", "si", in.string(), (folder / "same.kv6d").string()});
   EXPECT_EQ(same.status, 0) << same.err;
   EXPECT_EQ(Bytes(folder / "same.kv6d"), Bytes(in));
-  const Result english = Door({"convert", "--units", "english", in.string(), (folder / "english.kv6d").string()});
+  const Result english = runDoor({"convert", "--units", "english", in.string(), (folder / "english.kv6d").string()});
   EXPECT_EQ(english.status, 0) << english.err;
   EXPECT_EQ(english.out, (folder / "english.kv6d").string() + "\n" + (folder / "english.gwi").string() + "\n" +
                              (folder / "english.cpt").string() + "\n");
@@ -126,14 +119,14 @@ TEST(Door, GwiAloneWithANoteWithoutProfile) {
   const fs::path folder = test::freshFolder();
   const fs::path in = CopyExample("fhwa-hpile-english", folder);
   const fs::path gwi = folder / "pile.gwi";
-  Result r = Door({"gwi", in.string(), gwi.string()});
+  Result r = runDoor({"gwi", in.string(), gwi.string()});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, gwi.string() + "\n");
   EXPECT_NE(r.err.find("no resistance profile"), std::string::npos);
   EXPECT_FALSE(fs::exists(folder / "pile.kv6d")) << "the driveability file alone";
   // With the plot data file of an analysis beside the project: the profile.
   test::WriteBytes(fs::path(in).replace_extension(".kv6p"), test::runProjectText(Bytes(in)).plot);
-  r = Door({"gwi", in.string(), gwi.string()});
+  r = runDoor({"gwi", in.string(), gwi.string()});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");
   EXPECT_NE(Bytes(gwi).find("  7.50E+01  2.18E+01  2.90E+04  4.92E+02  4.05E+00"), std::string::npos);
@@ -148,7 +141,7 @@ TEST(Door, NothingIsWrittenWhenTheProjectDoesNotRead) {
        {std::vector<std::string>{"save", in.string(), (folder / "out.kv6d").string()},
         std::vector<std::string>{"convert", "--units", "si", in.string(), (folder / "out.kv6d").string()},
         std::vector<std::string>{"gwi", in.string(), (folder / "out.gwi").string()}}) {
-    const Result r = Door(args);
+    const Result r = runDoor(args);
     EXPECT_EQ(r.status, 1) << args[0];
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, "korva: " + in.string() + ":4:3: The number of soil rows must be even and lie between 0 and 80.\n");
@@ -162,7 +155,7 @@ TEST(Door, UsageErrors) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"check"}, {"check", in, in}, {"save", in}, {"save", in, "/tmp/out.txt"},
         {"convert", "--units", "metric", in, "/tmp/out.kv6d"}, {"convert", in, "/tmp/out.kv6d"}, {"gwi", in}}) {
-    const Result r = Door(args);
+    const Result r = runDoor(args);
     EXPECT_EQ(r.status, 2) << args.size();
     EXPECT_NE(r.err.find("Usage: korva check IN"), std::string::npos);
   }

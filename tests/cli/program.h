@@ -3,15 +3,30 @@
 
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "door.h"
 #include "support/run_project.h"
 
 namespace korva::test {
+
+// A project command run in this process: its exit status and what it wrote.
+struct DoorRun {
+  int status;
+  std::string out, err;
+};
+
+inline DoorRun runDoor(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = RunDoorCommand(args, out, err);
+  return {status, out.str(), err.str()};
+}
 
 struct ProgramRun {
   int exitCode = -1;
@@ -30,6 +45,20 @@ inline ProgramRun runProgram(const std::filesystem::path& folder, const std::str
   std::filesystem::remove(folder / ".stdout");
   std::filesystem::remove(folder / ".stderr");
   return run;
+}
+
+// A command line that the program refuses: its exit status and a part of
+// the message it gives on standard error.
+struct Refusal {
+  std::string arguments;
+  int exitCode;
+  std::string message;
+};
+
+inline void expectRefusal(const std::filesystem::path& folder, const Refusal& r) {
+  const ProgramRun run = runProgram(folder, r.arguments);
+  EXPECT_EQ(run.exitCode, r.exitCode) << r.arguments;
+  EXPECT_NE(run.err.find(r.message), std::string::npos) << r.arguments << "\n" << run.err;
 }
 
 // A fresh folder holding a copy of the example projects' files.

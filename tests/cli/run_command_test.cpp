@@ -45,22 +45,13 @@ TEST(RunCommand, StoppedRunStillWritesItsJson) {
 
 TEST(RunCommand, BadOptionsAndUnwritableOutputs) {
   const fs::path dir = test::copyOfExamples();
-  struct Case {
-    std::string arguments;
-    int exitCode;
-    std::string message;
-  };
-  const Case cases[] = {
+  const test::Refusal cases[] = {
       {"run clay-pipe-english.kv6d --yaml out", 2, "unknown option '--yaml'"},
       {"run clay-pipe-english.kv6d --json", 2, "option '--json' needs a file name"},
       {"run clay-pipe-english.kv6d --json /no/such/folder/out.json", 1, "cannot write '/no/such/folder/out.json'"},
       {"run clay-pipe-english.kv6d --csv clay-pipe-english.kv6d", 1, "cannot make the folder"},
   };
-  for (const Case& c : cases) {
-    const auto run = test::runProgram(dir, c.arguments);
-    EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << "\n" << run.err;
-  }
+  for (const test::Refusal& c : cases) test::expectRefusal(dir, c);
   fs::remove_all(dir);
 }
 

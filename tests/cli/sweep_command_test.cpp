@@ -108,12 +108,7 @@ TEST(SweepCommand, FrictionAngleShiftEqualsAnEditedFile) {
 
 TEST(SweepCommand, BadListsAndGrids) {
   const fs::path dir = test::copyOfExamples();
-  struct Case {
-    std::string arguments;
-    int exitCode;
-    std::string message;
-  };
-  const Case cases[] = {
+  const test::Refusal cases[] = {
       {"sweep clay-pipe-english.kv6d --diameter 1,,2 --out g.csv", 2, "option '--diameter': expected numbers"},
       {"sweep clay-pipe-english.kv6d --length 5:1:1 --out g.csv", 2, "a range must not end below its start"},
       {"sweep clay-pipe-english.kv6d --length 1:5:0 --out g.csv", 2, "the step of a range must be positive"},
@@ -128,10 +123,8 @@ TEST(SweepCommand, BadListsAndGrids) {
       {"sweep missing.kv6d --out g.csv", 1, "Cannot open the project data file 'missing.kv6d'"},
       {"sweep clay-pipe-english.kv6d --out /no/such/folder/g.csv", 1, "cannot write '/no/such/folder/g.csv'"},
   };
-  for (const Case& c : cases) {
-    const auto run = test::runProgram(dir, c.arguments);
-    EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
-    EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << "\n" << run.err;
+  for (const test::Refusal& c : cases) {
+    test::expectRefusal(dir, c);
     EXPECT_FALSE(fs::exists(dir / "g.csv")) << c.arguments;
   }
   fs::remove_all(dir);
