@@ -1,15 +1,18 @@
 // korva-gui: the window program.
-//   korva-gui [PROJECT]
+//   korva-gui [--minimized | --maximized] [PROJECT]
 //   korva-gui --grab OUT.png [--run] [--show NAME]... [--menus] PROJECT
 #include <QApplication>
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/program/window_set.h"
 #include "app/shell/grab_door.h"
 #include "app/shell/main_form.h"
 #include "app/shell/shell_services.h"
+#include "app/shell/show_state.h"
 
 namespace {
 
@@ -18,18 +21,22 @@ bool HasDisplay() {
          !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
 
-QStringList Arguments(int argc, char** argv) {
+// The arguments without the show-state options, which set state.
+QStringList Arguments(int argc, char** argv, korva::TShowState& state) {
+  std::vector<std::string> given(argv + 1, argv + argc);
+  state = korva::TakeShowState(given);
   QStringList arguments;
-  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  for (const std::string& argument : given) arguments << QString::fromLocal8Bit(argument.c_str());
   return arguments;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-  const QStringList arguments = Arguments(argc, argv);
+  korva::TShowState showState = korva::TShowState::Normal;
+  const QStringList arguments = Arguments(argc, argv, showState);
   if (arguments.contains("--help") || arguments.contains("-h")) {
-    std::printf("usage: korva-gui [PROJECT]\n"
+    std::printf("usage: korva-gui [--minimized | --maximized] [PROJECT]\n"
                 "       korva-gui --grab OUT.png [--run] [--show NAME]... [--menus] PROJECT\n");
     return 0;
   }
@@ -58,6 +65,11 @@ int main(int argc, char** argv) {
   korva::TMainForm form(services, QCoreApplication::applicationDirPath());
   korva::InstallWindows(form);
   form.Start(arguments.value(0));
-  form.show();
+  if (showState == korva::TShowState::Minimized)
+    form.showMinimized();
+  else if (showState == korva::TShowState::Maximized)
+    form.showMaximized();
+  else
+    form.show();
   return application.exec();
 }
