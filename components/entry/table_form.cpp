@@ -422,12 +422,14 @@ namespace {
 // A modal editor: closing asks the form to hand over its current cell first.
 class TTableDialog : public QDialog {
  public:
-  TTableDialog(TGridTable& table, QWidget* parent) : QDialog(parent), form_(new TTableForm(table, this)) {
+  TTableDialog(TGridTable& table, QWidget* parent, const std::function<void(const QString&)>& showMessage)
+      : QDialog(parent), form_(new TTableForm(table, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(form_);
     setWindowTitle(form_->windowTitle());
-    form_->SetSubTableOpener([this](TGridTable& sub) { ShowTableEditorModal(sub, this); });
+    if (showMessage) form_->SetMessageHandler(showMessage);
+    form_->SetSubTableOpener([this, showMessage](TGridTable& sub) { ShowTableEditorModal(sub, this, showMessage); });
     connect(form_, &TTableForm::TableGone, this, [this] { QDialog::done(QDialog::Rejected); });
     connect(form_, &TTableForm::SizeChanged, this, [this] { adjustSize(); });
   }
@@ -442,8 +444,8 @@ class TTableDialog : public QDialog {
 
 } // namespace
 
-void ShowTableEditorModal(TGridTable& table, QWidget* parent) {
-  TTableDialog dialog(table, parent);
+void ShowTableEditorModal(TGridTable& table, QWidget* parent, const std::function<void(const QString&)>& showMessage) {
+  TTableDialog dialog(table, parent, showMessage);
   dialog.exec();
 }
 

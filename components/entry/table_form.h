@@ -91,6 +91,8 @@ class TTableForm : public QWidget {
 
 // The editor of table as a modal dialog over parent; sub-tables it opens are
 // modal too. Closing is refused while the current cell holds a refused entry.
-void ShowTableEditorModal(TGridTable& table, QWidget* parent);
+// showMessage shows the refusals (an information box when empty).
+void ShowTableEditorModal(TGridTable& table, QWidget* parent,
+                          const std::function<void(const QString&)>& showMessage = {});
 
 } // namespace korva

@@ -4,6 +4,7 @@
 // the editor as a child window of the main window.
 #include <QBuffer>
 #include <QComboBox>
+#include <QDialog>
 #include <QImage>
 #include <QHeaderView>
 #include <QLabel>
@@ -241,6 +242,39 @@ class TableEditorTest : public QObject {
     QVERIFY(!form.CommentsLabel()->isHidden());
     QVERIFY(!form.PictureLabel()->isHidden());
     QCOMPARE(form.PictureLabel()->pixmap().size(), QSize(8, 8));
+  }
+
+  void modalEditorsStayWhileAnEntryIsRefused() {
+    TTableRegistry registry;
+    TGridTable inner(registry);
+    inner.SetCaption("Inner");
+    inner.AddColumn(std::make_unique<TFloatColumn>(inner));
+    TGridTable outer(registry);
+    outer.AddColumn(std::make_unique<TTableColumn>(outer, std::vector<int>{inner.Identifier()}));
+    outer.AddColumn(std::make_unique<TFloatColumn>(outer));
+    outer.SetRowCount(1);
+    QStringList boxes, nestedTitles;
+    bool stayed = false;
+    QTimer::singleShot(0, this, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      auto* form = dialog->findChild<TTableForm*>();
+      QTimer::singleShot(0, this, [&] {
+        auto* nested = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        nestedTitles << nested->windowTitle();
+        nested->reject();
+      });
+      qobject_cast<QPushButton*>(form->Grid()->cellWidget(0, 0))->click(); // modal on modal
+      Type(*form->Grid(), 0, 1, "abc");
+      dialog->reject();
+      stayed = dialog->isVisible();
+      Editing(*form->Grid())->setText("7");
+      dialog->reject();
+    });
+    ShowTableEditorModal(outer, nullptr, [&boxes](const QString& box) { boxes << box; });
+    QCOMPARE(nestedTitles, QStringList({"Inner  1"}));
+    QVERIFY(stayed);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(outer.Cell(1, 0).AsFloat(), 7.0L);
   }
 
   // ---- in the main window ----------------------------------------------------
