@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 #include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -47,7 +48,13 @@ void TTableEditorWindow::showEvent(QShowEvent* event) {
 
 void TTableEditorWindow::FitWindow() {
   resize(sizeHint());
-  if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget())) window->adjustSize();
+  auto* window = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (window == nullptr) return;
+  window->adjustSize();
+  // Wide enough for the caption beside the icon and the three buttons of the title bar.
+  const int buttons = 4 * window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+  const int caption = window->fontMetrics().horizontalAdvance(windowTitle()) + buttons;
+  if (window->width() < caption) window->resize(caption, window->height());
 }
 
 QString TableEditorName(const TGridTable& table) {
