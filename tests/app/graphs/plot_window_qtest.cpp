@@ -115,8 +115,7 @@ class PlotWindowTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    KeepSettingsIn(settings_.path());
   }
   void cleanup() {
     form_.reset();

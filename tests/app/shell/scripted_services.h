@@ -3,6 +3,7 @@
 // of the examples to run.
 #pragma once
 
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -52,6 +53,12 @@ class TScriptedServices : public TShellServices {
     return name;
   }
 };
+
+// The program's settings kept in `folder`, not in the user's.
+inline void KeepSettingsIn(const QString& folder) {
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
 
 // A copy of example `name` in work/folder (work/name by default); the path
 // of its project data file.

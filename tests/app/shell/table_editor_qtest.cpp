@@ -70,8 +70,7 @@ class TableEditorTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    KeepSettingsIn(settings_.path());
   }
   void cleanup() { main_.reset(); }
 

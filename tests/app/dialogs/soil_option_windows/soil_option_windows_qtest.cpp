@@ -117,8 +117,7 @@ class SoilOptionWindowsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    KeepSettingsIn(settings_.path());
   }
   void cleanup() { form_.reset(); }
 
