@@ -86,7 +86,12 @@ bool WrittenSince(const std::filesystem::path& file, std::filesystem::file_time_
   if (error) return false;
   using std::chrono::floor;
   using std::chrono::seconds;
-  return floor<seconds>(written) >= floor<seconds>(callStart);
+  // A file's time comes from the kernel's coarse clock, which lags the clock
+  // the call's start was read from by up to a tick: a file written just after
+  // a call that started on a second's first milliseconds may carry the second
+  // before.
+  constexpr auto kFileClockLag = std::chrono::milliseconds(20);
+  return floor<seconds>(written) >= floor<seconds>(callStart - kFileClockLag);
 }
 
 TEngineOutcome CallEngine(TEngineEntry entry, const std::filesystem::path& folder) {

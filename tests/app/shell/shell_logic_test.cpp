@@ -169,7 +169,15 @@ TEST(EngineCall, OnlyAPlotFileWrittenSinceTheCallBelongsToTheRun) {
   const auto now = std::filesystem::last_write_time(file);
   EXPECT_TRUE(WrittenSince(file, now));
   EXPECT_TRUE(WrittenSince(file, now + std::chrono::milliseconds(300) - std::chrono::milliseconds(300)));
-  // Stale: written a minute before the call.
+  // Written by the call, stamped by the file clock a tick behind a call that
+  // started 3 ms into a second.
+  const auto second = std::chrono::floor<std::chrono::seconds>(now);
+  std::filesystem::last_write_time(file, second - std::chrono::milliseconds(2));
+  EXPECT_TRUE(WrittenSince(file, second + std::chrono::milliseconds(3)));
+  // Stale: written in the second before a call that started half a second
+  // into its own, or a minute before the call.
+  std::filesystem::last_write_time(file, second - std::chrono::seconds(1));
+  EXPECT_FALSE(WrittenSince(file, second + std::chrono::milliseconds(500)));
   std::filesystem::last_write_time(file, now - std::chrono::minutes(1));
   EXPECT_FALSE(WrittenSince(file, now));
   EXPECT_FALSE(WrittenSince(folder / "missing.kv6p", now));
