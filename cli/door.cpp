@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/project/cone_file.h"
+#include "app/project/cone_import.h"
 #include "app/project/cpt_readings.h"
 #include "app/project/file_set_writer.h"
 #include "app/project/plot_data_file.h"
@@ -23,7 +24,8 @@ const char* const kUsage =
     "       korva convert --units si|english IN OUT.kv6d\n"
     "       korva save IN OUT.kv6d\n"
     "       korva gwi IN OUT.gwi\n"
-    "       korva cpt READINGS PROJECT.kv6d --header H --lines N --columns C [--ua U]\n";
+    "       korva cpt FILE.gef|FILE.ags PROJECT.kv6d [--format gef|ags] [--hole LOCA_ID[:TESN]]\n"
+    "       korva cpt READINGS PROJECT.kv6d [--format columns] --header H --lines N --columns C [--ua U]\n";
 
 int Usage(std::ostream& err, const std::string& why) {
   err << "korva: " << why << "\n\n" << kUsage;
@@ -157,22 +159,37 @@ int Gwi(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   return kDoorDone;
 }
 
-// cpt: cone readings taken as the project's cone points (Qc = Ua · reading),
-// written to the cone data file beside the project; the project data file is
-// not touched. A file that does not read changes nothing.
+// cpt: cone readings taken as the project's cone points (from a GEF or AGS4
+// file, or Qc = Ua · reading from columns of text), written to the cone data
+// file beside the project; the project data file is not touched. A file that
+// does not read changes nothing.
 int Cpt(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() < 3) return Usage(err, "'cpt' needs a file of cone readings and a project data file");
   const std::pair<const char*, CptField> options[] = {{"--header", CptField::HeaderLines},
                                                       {"--lines", CptField::DataLines},
                                                       {"--columns", CptField::Columns},
                                                       {"--ua", CptField::StressFactor}};
-  TCptLayout layout;
+  const std::string& readings = args[1];
+  TConeImportRequest request;
+  request.format = ConeFormatOf(readings);
+  TCptLayout& layout = request.layout;
   bool given[4] = {false, false, false, false};
+  bool hole = false;
   for (std::size_t i = 3; i < args.size(); i += 2) {
     std::size_t o = 0;
     while (o < 4 && args[i] != options[o].first) ++o;
-    if (o == 4) return Usage(err, "unknown option '" + args[i] + "'");
+    if (o == 4 && args[i] != "--format" && args[i] != "--hole") return Usage(err, "unknown option '" + args[i] + "'");
     if (i + 1 == args.size()) return Usage(err, args[i] + " needs a value");
+    if (args[i] == "--format") {
+      if (!ConeFormatNamed(args[i + 1], request.format))
+        return Usage(err, "unknown format '" + args[i + 1] + "': gef, ags or columns");
+      continue;
+    }
+    if (args[i] == "--hole") {
+      request.test = args[i + 1];
+      hole = true;
+      continue;
+    }
     // The option takes what the dialog's field takes.
     TDataEdit field = CptFieldEdit(options[o].second);
     field.SetText(args[i + 1]);
@@ -186,37 +203,49 @@ int Cpt(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     given[o] = true;
   }
-  if (!given[0] || !given[1] || !given[2]) return Usage(err, "'cpt' needs --header, --lines and --columns");
+  const bool columns = request.format == ConeFileFormat::Columns;
+  if (columns && (!given[0] || !given[1] || !given[2]))
+    return Usage(err, "'cpt' needs --header, --lines and --columns");
+  if (!columns && (given[0] || given[1] || given[2] || given[3]))
+    return Usage(err, "--header, --lines, --columns and --ua are for a file of columns: "
+                      "GEF and AGS4 files give their own columns and units");
+  if (hole && request.format != ConeFileFormat::Ags) return Usage(err, "--hole names a test of an AGS4 file");
   if (!HasType(args[2], ".kv6d")) return Usage(err, "the cone points go with a .kv6d project");
 
   auto project = std::make_unique<TDoorProject>();
   if (!LoadProject(args[2], *project, err)) return kDoorFailed;
-  const std::string& readings = args[1];
   if (!std::filesystem::is_regular_file(readings)) {
     err << "korva: " << CptMissingFileText(readings) << '\n';
     return kDoorFailed;
   }
-  std::vector<ConePoint> points;
+  TProgramData& p = project->program;
+  request.unitSystem = p.UnitSystem;
+  TConeImport cone;
   try {
-    points = ReadCptReadings(readings, layout);
+    cone = ImportConeFile(readings, request);
+  } catch (const ECptTestChoice& e) {
+    err << "korva: " << readings << ": " << e.what() << "; choose one with --hole LOCA_ID[:TESN]:\n";
+    for (const TAgsTest& test : e.Tests()) err << "  " << test.Text() << '\n';
+    return kDoorFailed;
   } catch (const ECptReadError& e) {
     err << "korva: " << kCptReadErrorText << '\n' << readings << ": " << e.what() << '\n';
     return kDoorFailed;
   }
-  TProgramData& p = project->program;
-  p.Tables().ConePoints() = std::move(points);
+  p.Tables().ConePoints() = std::move(cone.points);
   p.CptReadingsFile = readings;
+  p.CptTest = request.test;
   p.CptHeaderLines = layout.headerLines;
   p.CptDataLines = layout.dataLines;
   p.CptColumns = layout.columns;
-  const std::string cone = Sibling(args[2], ".cpt");
+  const std::string coneFile = Sibling(args[2], ".cpt");
   TFileSetWriter writer;
-  const std::string failure = writer.Write({{cone, ConeFileText(p.UnitSystem, p.Tables().ConePoints())}});
+  const std::string failure = writer.Write({{coneFile, ConeFileText(p.UnitSystem, p.Tables().ConePoints())}});
   if (!failure.empty()) {
     err << "korva: " << failure << '\n';
     return kDoorFailed;
   }
-  out << cone << '\n';
+  out << coneFile << '\n' << ConePointsSummary(p.Tables().ConePoints(), p.UnitSystem) << '\n';
+  for (const std::string& note : cone.notes) out << note << '\n';
   return kDoorDone;
 }
 

@@ -23,6 +23,26 @@ void TDlgInputMotionModel::Fill() {
   DataLines = field(CptField::DataLines, project.CptDataLines);
   HeaderLines = field(CptField::HeaderLines, project.CptHeaderLines);
   Columns = field(CptField::Columns, project.CptColumns);
+  Test = project.CptTest;
+  TakeFormat();
+  ReadTests();
+}
+
+void TDlgInputMotionModel::TakeFormat() {
+  const bool columns = Format() == ConeFileFormat::Columns;
+  for (TDataEdit* field : {&DataLines, &HeaderLines, &Columns, &StressFactor}) field->SetEnabled(columns);
+}
+
+void TDlgInputMotionModel::ReadTests() {
+  Tests.clear();
+  const std::filesystem::path path = CptReadingsPath(FileName, context_.project.FileName);
+  std::error_code error;
+  if (Format() != ConeFileFormat::Ags || !std::filesystem::is_regular_file(path, error)) return;
+  try {
+    Tests = AgsTestsOf(path);
+  } catch (const ECptReadError&) {
+    // The graph buttons say why the file does not read.
+  }
 }
 
 TCommitResult TDlgInputMotionModel::Commit() {
@@ -40,6 +60,7 @@ TCommitResult TDlgInputMotionModel::Commit() {
     if (!ValidateFields({field}, result)) return result;
   TWriteBack store;
   store(project.CptReadingsFile, FileName);
+  store(project.CptTest, Test);
   store(project.CptDataLines, static_cast<int>(std::lround(static_cast<double>(DataLines.Number()))));
   store(project.CptHeaderLines, static_cast<int>(std::lround(static_cast<double>(HeaderLines.Number()))));
   store(project.CptColumns, static_cast<int>(std::lround(static_cast<double>(Columns.Number()))));
@@ -60,16 +81,25 @@ TCptGraphResult TDlgInputMotionModel::Graph(CptGraph graph) {
     result.message = CptMissingFileText(FileName);
     return result;
   }
-  const TCptLayout layout{static_cast<int>(HeaderLines.Number()), static_cast<int>(DataLines.Number()),
-                          static_cast<int>(Columns.Number()), StressFactor.Number()};
+  const int units = context_.project.UnitSystem;
+  TConeImportRequest request{Format(), units, {}, Test};
+  if (request.format == ConeFileFormat::Columns)
+    request.layout = {static_cast<int>(HeaderLines.Number()), static_cast<int>(DataLines.Number()),
+                      static_cast<int>(Columns.Number()), StressFactor.Number()};
   try {
-    context_.tables.ConePoints() = ReadCptReadings(path, layout);
+    TConeImport cone = ImportConeFile(path, request);
+    context_.tables.ConePoints() = std::move(cone.points);
+    result.summary = ConePointsSummary(context_.tables.ConePoints(), units);
+    for (const std::string& note : cone.notes) result.summary += "\n" + note;
+  } catch (const ECptTestChoice& e) {
+    result.message = std::string(e.what()) + ": choose one in the list.";
+    for (const TAgsTest& test : e.Tests()) result.detail += (result.detail.empty() ? "" : "\n") + test.Text();
+    return result;
   } catch (const ECptReadError& e) {
     result.message = kCptReadErrorText;
     result.detail = e.what();
     return result;
   }
-  const int units = context_.project.UnitSystem;
   result.shown = true;
   result.curve.captions = CptGraphCaptions(graph, units);
   for (const ConePoint& point : context_.tables.ConePoints())

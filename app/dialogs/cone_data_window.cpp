@@ -1,5 +1,6 @@
 #include "app/dialogs/cone_data_window.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +31,7 @@ bool SamePoints(const std::vector<ConePoint>& a, const std::vector<ConePoint>& b
 
 TDlgInputMotion::TDlgInputMotion(TMainForm& main)
     : TDialogWindow(main), model_(Context()), fileName_(new QLineEdit(this)),
-      editFile_(new QPushButton("Edit File", this)) {
+      editFile_(new QPushButton("Edit File", this)), tests_(new QComboBox(this)), summary_(new QLabel(this)) {
   setWindowTitle(kConeDataCaption);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("Name of file for input cone data", this));
@@ -44,10 +45,17 @@ TDlgInputMotion::TDlgInputMotion(TMainForm& main)
   file->addWidget(browse);
   file->addWidget(editFile_);
   layout->addLayout(file);
-  connect(fileName_, &QLineEdit::textChanged, this, [this](const QString& text) { editFile_->setEnabled(!text.isEmpty()); });
+  connect(fileName_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    editFile_->setEnabled(!text.isEmpty());
+    ShowFormat();
+  });
+  // The tests are read once the name is complete, not at every key.
+  connect(fileName_, &QLineEdit::editingFinished, this, &TDlgInputMotion::ReadTests);
   connect(browse, &QPushButton::clicked, this, [this] {
     const QString chosen = Services().ChooseFile(this, fileName_->text(), kCptFileFilter);
-    if (!chosen.isEmpty()) fileName_->setText(chosen);
+    if (chosen.isEmpty()) return;
+    fileName_->setText(chosen);
+    ReadTests();
   });
   connect(editFile_, &QPushButton::clicked, this, [this] {
     Main().WordProcessorOn(QString::fromStdString(
@@ -65,12 +73,23 @@ TDlgInputMotion::TDlgInputMotion(TMainForm& main)
     if (*kFieldNotes[i]) grid->addWidget(new QLabel(kFieldNotes[i], this), row + 1, 0, 1, 2);
   }
   layout->addLayout(grid);
+  auto* tests = new QHBoxLayout;
+  tests->addWidget(new QLabel("Test of the AGS4 file (LOCA_ID:SCPG_TESN)", this));
+  tests_->setObjectName("Test");
+  tests_->setMinimumContentsLength(24);
+  tests->addWidget(tests_, 1);
+  layout->addLayout(tests);
+  connect(tests_, &QComboBox::activated, this,
+          [this](int index) { model_.Test = tests_->itemData(index).toString().toStdString(); });
   for (CptGraph graph : {CptGraph::Qc, CptGraph::Spt, CptGraph::Su}) {
     auto* button = new QPushButton(kCptGraphButtons[static_cast<int>(graph)], this);
     button->setObjectName(QString("Graph%1").arg(static_cast<int>(graph)));
     connect(button, &QPushButton::clicked, this, [this, graph] { ShowGraph(graph); });
     layout->addWidget(button);
   }
+  summary_->setObjectName("Summary");
+  summary_->setWordWrap(true);
+  layout->addWidget(summary_);
   auto* close = new QHBoxLayout;
   close->addStretch();
   close->addWidget(NewCloseButton());
@@ -87,6 +106,33 @@ void TDlgInputMotion::Fill() {
   ShowField(fields_[1], model_.HeaderLines);
   ShowField(fields_[2], model_.Columns);
   ShowField(fields_[3], model_.StressFactor);
+  ShowTests();
+}
+
+void TDlgInputMotion::ShowFormat() {
+  model_.FileName = fileName_->text().toStdString();
+  model_.TakeFormat();
+  ShowEnabled(fields_[0], model_.DataLines);
+  ShowEnabled(fields_[1], model_.HeaderLines);
+  ShowEnabled(fields_[2], model_.Columns);
+  ShowEnabled(fields_[3], model_.StressFactor);
+}
+
+void TDlgInputMotion::ReadTests() {
+  model_.FileName = fileName_->text().toStdString();
+  model_.ReadTests();
+  ShowTests();
+}
+
+void TDlgInputMotion::ShowTests() {
+  tests_->clear();
+  // Of several tests none is taken until the user chooses.
+  if (model_.Tests.size() > 1) tests_->addItem(kCptNoTestText, QString());
+  for (const TAgsTest& test : model_.Tests) tests_->addItem(Q(test.Text()), Q(test.Choice()));
+  const int chosen = tests_->findData(Q(model_.Test));
+  tests_->setCurrentIndex(std::max(chosen, 0));
+  model_.Test = tests_->currentData().toString().toStdString();
+  tests_->setEnabled(model_.Tests.size() > 1);
 }
 
 bool TDlgInputMotion::TakeFields() {
@@ -105,6 +151,7 @@ void TDlgInputMotion::ShowGraph(CptGraph graph) {
   if (!TakeFields()) return;
   const std::vector<ConePoint> before = Main().Tables().ConePoints();
   const TCptGraphResult result = model_.Graph(graph);
+  summary_->setText(Q(result.summary));
   if (!result.shown) {
     Services().Inform(this, Q(result.message), Q(result.detail));
     return;

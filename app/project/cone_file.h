@@ -19,8 +19,9 @@ struct TConeFile {
   std::vector<ConePoint> points;
 };
 
-// The whole file, lines ended by CR LF; depths and values with three
-// significant digits.
+// The whole file, lines ended by CR LF; depths and values in exponent
+// notation with the fewest significant digits, from 3 up to 6, that give
+// them to 6 significant digits (1.25E+01, 1.234E+01).
 std::string ConeFileText(int unitSystem, const std::vector<ConePoint>& points);
 
 // Reads a cone data file whose values follow the project's unit system;

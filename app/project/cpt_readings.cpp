@@ -66,7 +66,9 @@ std::string trimmed(std::string_view text) {
 } // namespace
 
 ECptReadError::ECptReadError(int line, int item, const std::string& reason, const std::string& word)
-    : EInOutError((line > 0 ? "Error on Line " + std::to_string(line) + " Item " + std::to_string(item) + "\n" : "") +
+    : EInOutError((line > 0 ? "Error on Line " + std::to_string(line) + (item > 0 ? " Item " + std::to_string(item) : "") +
+                                  "\n"
+                            : "") +
                   reason + (word.empty() ? "" : "\nFound: \"" + word + "\"")),
       line_(line), item_(item), word_(word) {}
 

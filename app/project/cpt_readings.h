@@ -39,7 +39,8 @@ inline constexpr long double kMaxCptStressFactor = 1E+100L;
 
 // A readings file that does not read: where (line and item from 1; 0 when
 // the problem has no place) and the word found there. The message reads
-// "Error on Line L Item I", the reason and the word found, one per line.
+// "Error on Line L Item I" ("Error on Line L" for a whole line), the reason
+// and the word found, one per line.
 class ECptReadError : public EInOutError {
  public:
   ECptReadError(int line, int item, const std::string& reason, const std::string& word = {});

@@ -107,6 +107,7 @@ class TProgramData {
   TMethodFlags MethodFlags{0, 0, 0, 0, 1, 0, 0, 0, 0, 0}; // by method code, index 0 unused
   // Settings of the cone penetration readings, kept in memory only.
   std::string CptReadingsFile;
+  std::string CptTest; // of an AGS4 file: LOCA_ID:SCPG_TESN
   int CptDataLines = 0;
   int CptHeaderLines = 0;
   int CptColumns = 0;

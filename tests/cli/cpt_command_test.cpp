@@ -42,7 +42,7 @@ TEST_F(CptCommand, WritesTheConePointsAsConeResistance) {
   const Result r = runDoor({"cpt", readings, si_, "--header", "2", "--lines", "2", "--columns", "2", "--ua", "1000"});
   EXPECT_EQ(r.status, 0) << r.err;
   const fs::path cone = folder_ / "sand-pipe-si.cpt";
-  EXPECT_EQ(r.out, cone.string() + "\n");
+  EXPECT_EQ(r.out, cone.string() + "\n2 points, depth 1 to 2.5 m, qc 2500 to 3000 kPa\n");
   EXPECT_EQ(test::Bytes(cone), " 2 2\r\n  1.00E+00  2.50E+03\r\n  2.50E+00  3.00E+03\r\n");
   EXPECT_EQ(test::Bytes(si_), before); // the project data file is not touched
 
