@@ -118,8 +118,10 @@ GefHeader readHeader(TWordReader& reader) {
   GefHeader header;
   std::string keyword;
   std::string_view values;
+  int last = 0;
   while (!reader.AtEnd()) {
     const TFileLine line = NextFileLine(reader);
+    last = line.number;
     if (!splitKeyword(line.text, keyword, values)) {
       if (line.number == 1) throw ECptReadError(1, 0, "A GEF file starts with a #KEYWORD= line.", line.text);
       continue; // text between the keyword lines
@@ -130,7 +132,7 @@ GefHeader readHeader(TWordReader& reader) {
     }
     readKeyword(header, keyword, values, line.number);
   }
-  throw ECptReadError(reader.LineNumber(), 0, "The file ends before the end of its header (#EOH=).");
+  throw ECptReadError(last, 0, "The file ends before the end of its header (#EOH=).");
 }
 
 // The first column of a quantity, from 1; 0 when there is none.
@@ -213,8 +215,9 @@ TFieldSounding ReadGefSounding(TWordReader& reader) {
         pos = stop;
       }
       if (count != columnCount)
-        throw ECptReadError(line.number, 0, "The record holds " + std::to_string(count) + " values; the header has " +
-                                                std::to_string(columnCount) + " columns.",
+        throw ECptReadError(line.number, 0,
+                            "The record holds " + std::to_string(count) + (count == 1 ? " value" : " values") +
+                                "; the header has " + std::to_string(columnCount) + " columns.",
                             std::string(record));
       long double depthValue = 0, qcValue = 0;
       const bool hasDepth = valueOf(depth, values[static_cast<std::size_t>(depth.number - 1)], "depth", line.number,
