@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/project/program_data.h"
@@ -79,7 +80,7 @@ TDlgInputMotion::TDlgInputMotion(TMainForm& main)
   tests_->setMinimumContentsLength(24);
   tests->addWidget(tests_, 1);
   layout->addLayout(tests);
-  connect(tests_, &QComboBox::activated, this,
+  connect(tests_, &QComboBox::currentIndexChanged, this,
           [this](int index) { model_.Test = tests_->itemData(index).toString().toStdString(); });
   for (CptGraph graph : {CptGraph::Qc, CptGraph::Spt, CptGraph::Su}) {
     auto* button = new QPushButton(kCptGraphButtons[static_cast<int>(graph)], this);
@@ -125,6 +126,7 @@ void TDlgInputMotion::ReadTests() {
 }
 
 void TDlgInputMotion::ShowTests() {
+  const QSignalBlocker quiet(tests_);
   tests_->clear();
   // Of several tests none is taken until the user chooses.
   if (model_.Tests.size() > 1) tests_->addItem(kCptNoTestText, QString());

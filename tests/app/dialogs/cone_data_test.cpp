@@ -91,5 +91,51 @@ TEST_F(ConeData, StoredCountsOutsideTheRangesAreNotRefusedUntilEdited) {
   EXPECT_EQ(dialog.Graph(CptGraph::Qc).message, "Entry must be greater than or equal to 2");
 }
 
+TEST_F(ConeData, FieldFilesGiveTheirOwnColumnsAndAnAgsTestIsChosenFromTheList) {
+  // A new SI project: its counts of 0 are below the layout's ranges, which a
+  // GEF or AGS4 file does not use.
+  project.SetUnitSystem(2);
+  const std::filesystem::path data = std::filesystem::path(KORVA_SOURCE_DIR) / "tests/app/project/data";
+  std::filesystem::copy_file(data / "several-tests.ags", folder_ / "field.ags");
+  project.CptReadingsFile = "field.ags";
+  TDlgInputMotionModel dialog(context);
+  dialog.Fill();
+  EXPECT_EQ(dialog.Format(), ConeFileFormat::Ags);
+  for (const TDataEdit* field : {&dialog.DataLines, &dialog.HeaderLines, &dialog.Columns, &dialog.StressFactor})
+    EXPECT_FALSE(field->Enabled());
+  ASSERT_EQ(dialog.Tests.size(), 3u);
+  EXPECT_EQ(dialog.Tests[2].Text(), "CPT02:1  1 to 4 m");
+
+  const TCptGraphResult unchosen = dialog.Graph(CptGraph::Qc);
+  EXPECT_FALSE(unchosen.shown);
+  EXPECT_EQ(unchosen.message, "The file holds 3 cone penetration tests: choose one in the list.");
+  EXPECT_EQ(unchosen.detail, "CPT01:1  0.5 to 1 m\nCPT01:2  0.2 to 0.4 m\nCPT02:1  1 to 4 m");
+
+  dialog.Test = dialog.Tests[2].Choice();
+  const TCptGraphResult su = dialog.Graph(CptGraph::Su);
+  ASSERT_TRUE(su.shown) << su.message << su.detail;
+  EXPECT_EQ(su.summary, "3 points, depth 1 to 4 m, qc 6000 to 8000 kPa\n1 row skipped, on line 17: no depth or cone resistance");
+  // Su = Qc / 15: 6000 kPa gives 400 kPa; the project keeps Qc.
+  EXPECT_EQ(su.curve.points[0], std::make_pair(400.0L, 1.0L));
+  EXPECT_EQ(tables.ConePoints()[1].qc, 7100);
+  const TCommitResult committed = dialog.Commit();
+  EXPECT_TRUE(committed.accepted) << committed.message;
+  EXPECT_TRUE(committed.changed);
+  EXPECT_EQ(project.CptTest, "CPT02:1");
+
+  // A GEF file reads without a choice; a file of columns enables the layout again.
+  std::filesystem::copy_file(data / "corrected-depth.gef", folder_ / "field.gef");
+  dialog.FileName = "field.gef";
+  dialog.TakeFormat();
+  dialog.ReadTests();
+  EXPECT_TRUE(dialog.Tests.empty());
+  EXPECT_EQ(dialog.Graph(CptGraph::Qc).summary,
+            "3 points, depth 1.5 to 1.53 m, qc 800 to 1000 kPa\n"
+            "predrill depth 1.50 m (#MEASUREMENTVAR 13): already in the depths, not added");
+  dialog.FileName = "cpt.txt";
+  dialog.TakeFormat();
+  EXPECT_TRUE(dialog.Columns.Enabled());
+}
+
 } // namespace
 } // namespace korva

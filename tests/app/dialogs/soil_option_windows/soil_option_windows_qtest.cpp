@@ -30,6 +30,7 @@
 #include "app/shell/main_form.h"
 #include "app/shell/table_editor_window.h"
 #include "components/entry/data_edit_field.h"
+#include "tests/app/project/project_fixture.h"
 #include "tests/app/shell/scripted_services.h"
 
 namespace korva {
@@ -773,6 +774,62 @@ class SoilOptionWindowsTest : public QObject {
     // A new dialog starts with Ua 1.
     reopened.ShowChild("Conedata1");
     QCOMPARE(Field("Conedata1", "StressFactor")->text(), QString("1"));
+  }
+
+  void coneDataReadsFieldFiles() {
+    const fs::path data = fs::path(KORVA_SOURCE_DIR) / "tests/app/project/data";
+    // SI: an AGS4 file of three tests, one chosen from the list.
+    TMainForm& form = NewForm("sand-pipe-si");
+    std::vector<TCurveView> shown;
+    form.SetCurveViewer([&shown](const TCurveView& curve) { shown.push_back(curve); });
+    const fs::path folder = fs::path(form.Project().FileName).parent_path();
+    fs::copy_file(data / "several-tests.ags", folder / "field.ags");
+    form.ShowChild("Conedata1");
+    services_.chosenNames = {"field.ags"};
+    Click("Conedata1", "Browse");
+    QVERIFY(services_.filters.value(0).startsWith("GEF files (*.gef);;AGS4 files (*.ags);;CPT recors(.txt)"));
+    for (const char* name : {"DataLines", "HeaderLines", "Columns", "StressFactor"})
+      QVERIFY2(!Field("Conedata1", name)->isEnabled(), name);
+    auto* tests = Control<QComboBox>("Conedata1", "Test");
+    QVERIFY(tests->isEnabled());
+    QCOMPARE(tests->count(), 4);
+    QCOMPARE(tests->currentText(), QString(kCptNoTestText));
+    QCOMPARE(tests->itemText(3), QString("CPT02:1  1 to 4 m"));
+    Click("Conedata1", "Graph0");
+    QVERIFY(shown.empty());
+    QCOMPARE(services_.boxes.value(0), QString("The file holds 3 cone penetration tests: choose one in the list.|"
+                                               "CPT01:1  0.5 to 1 m\nCPT01:2  0.2 to 0.4 m\nCPT02:1  1 to 4 m"));
+    tests->setCurrentIndex(3);
+    Click("Conedata1", "Graph0");
+    QCOMPARE(shown.size(), std::size_t(1));
+    QCOMPARE(shown[0].xCaption, QString("Qc, kPa"));
+    QCOMPARE(shown[0].points, (std::vector<std::pair<double, double>>{{6000, 1}, {7100, 2}, {8000, 4}}));
+    QCOMPARE(Control<QLabel>("Conedata1", "Summary")->text(),
+             QString("3 points, depth 1 to 4 m, qc 6000 to 8000 kPa\n"
+                     "1 row skipped, on line 17: no depth or cone resistance"));
+    QVERIFY(form.IsModified());
+    QVERIFY(form.Execute("FileSave"));
+    QCOMPARE(form.Project().CptTest, std::string("CPT02:1"));
+    QCOMPARE(test::Bytes(fs::path(form.Project().FileName).replace_extension(".cpt")),
+             std::string(" 2 3\r\n  1.00E+00  6.00E+03\r\n  2.00E+00  7.10E+03\r\n  4.00E+00  8.00E+03\r\n"));
+
+    // English: a GEF file in feet and ksf (0.02 m = 0.0656168 ft, 1250 kPa = 26.1068 ksf).
+    TMainForm& english = NewForm("clay-pipe-english");
+    english.SetCurveViewer([&shown](const TCurveView& curve) { shown.push_back(curve); });
+    const fs::path englishFolder = fs::path(english.Project().FileName).parent_path();
+    fs::copy_file(data / "column-order.gef", englishFolder / "CPT-01.GEF");
+    english.ShowChild("Conedata1");
+    services_.chosenNames = {"CPT-01.GEF"};
+    Click("Conedata1", "Browse");
+    QVERIFY(!Control<QComboBox>("Conedata1", "Test")->isEnabled());
+    Click("Conedata1", "Graph0");
+    QCOMPARE(shown.size(), std::size_t(2));
+    QCOMPARE(shown[1].xCaption, QString("Qc, ksf"));
+    QVERIFY(Near(shown[1].points[0].first, 26.1068, 1e-4));
+    QVERIFY(Near(shown[1].points[0].second, 0.0656168, 1e-7));
+    // Back to a file of columns: the layout applies again.
+    Control<QLineEdit>("Conedata1", "FileName")->setText("readings.txt");
+    QVERIFY(Field("Conedata1", "Columns")->isEnabled());
   }
 };
 
