@@ -71,7 +71,7 @@ TDlgInputMotion::TDlgInputMotion(TMainForm& main)
     const int row = static_cast<int>(2 * i);
     grid->addWidget(label, row, 0);
     grid->addWidget(fields_[i], row, 1);
-    if (*kFieldNotes[i]) grid->addWidget(new QLabel(kFieldNotes[i], this), row + 1, 0, 1, 2);
+    if (*kFieldNotes[i]) grid->addWidget(notes_.emplace_back(new QLabel(kFieldNotes[i], this)), row + 1, 0, 1, 2);
   }
   layout->addLayout(grid);
   auto* tests = new QHBoxLayout;
@@ -117,6 +117,7 @@ void TDlgInputMotion::ShowFormat() {
   ShowEnabled(fields_[1], model_.HeaderLines);
   ShowEnabled(fields_[2], model_.Columns);
   ShowEnabled(fields_[3], model_.StressFactor);
+  for (QLabel* note : notes_) note->setEnabled(model_.StressFactor.Enabled());
 }
 
 void TDlgInputMotion::ReadTests() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "app/dialogs/cone_data.h"
 #include "app/dialogs/dialog_window.h"
@@ -40,6 +41,7 @@ class TDlgInputMotion : public TDialogWindow {
   QLineEdit* fileName_;
   QPushButton* editFile_;
   std::array<TDataEditField*, 4> fields_{}; // data lines, header lines, columns, Ua
+  std::vector<QLabel*> notes_;              // under the columns and Ua
   QComboBox* tests_;
   QLabel* summary_;
 };
