@@ -59,6 +59,8 @@ void TFieldSounding::Skip(const std::string& why, int line) {
 void TFieldSounding::Keep(long double depthMetres, long double qcKiloPascals, int line) {
   if (readings.size() >= kMaxFieldReadings)
     throw ECptReadError(line, 0, "The file holds more than " + GroupedCount(kMaxFieldReadings) + " readings.");
+  if (!(std::fabs(depthMetres) <= kMaxFieldValue && std::fabs(qcKiloPascals) <= kMaxFieldValue))
+    throw ECptReadError(line, 0, "A depth or cone resistance beyond 1E+12 m or kPa is no reading.");
   readings.push_back({depthMetres, qcKiloPascals, line});
 }
 

@@ -18,6 +18,9 @@ namespace korva {
 // A field file holding more readings than this is refused before they are
 // kept (a sounding at 1 mm spacing over 100 m has 100,000).
 inline constexpr std::size_t kMaxFieldReadings = 100000;
+// No depth (m) or cone resistance (kPa) comes near this; refusing beyond it
+// keeps every sum and every value written for the analysis finite.
+inline constexpr long double kMaxFieldValue = 1E12L;
 
 // One reading of depth and cone resistance and the line of the file it is on.
 struct TFieldReading {
@@ -41,7 +44,8 @@ struct TFieldSounding {
 
   // Counts a row passed over for `why` on `line`.
   void Skip(const std::string& why, int line);
-  // Keeps a reading; refused (at `line`) beyond kMaxFieldReadings.
+  // Keeps a reading; refused (at `line`) beyond kMaxFieldReadings or with a
+  // value beyond kMaxFieldValue.
   void Keep(long double depthMetres, long double qcKiloPascals, int line);
 };
 
