@@ -39,6 +39,11 @@ std::vector<std::string> rowFields(std::string_view line) {
   }
 }
 
+// The field at a place found in the HEADING row (checked against its length).
+const std::string& at(const std::vector<std::string>& fields, int index) {
+  return fields[static_cast<std::size_t>(index)];
+}
+
 // The SCPT group's HEADING and UNIT rows: where each field is (from 0, -1
 // when absent).
 struct ScptLayout {
@@ -52,15 +57,15 @@ struct ScptLayout {
     groupLine = group;
     headingLine = line;
     headings = fields;
-    const auto at = [&](std::string_view name) {
+    const auto indexOf = [&](std::string_view name) {
       const auto found = std::find(fields.begin(), fields.end(), name);
       return found == fields.end() ? -1 : static_cast<int>(found - fields.begin());
     };
-    location = at("LOCA_ID");
-    number = at("SCPG_TESN");
-    depth = at("SCPT_DPTH");
-    resistance = at("SCPT_RES");
-    corrected = at("SCPT_QT");
+    location = indexOf("LOCA_ID");
+    number = indexOf("SCPG_TESN");
+    depth = indexOf("SCPT_DPTH");
+    resistance = indexOf("SCPT_RES");
+    corrected = indexOf("SCPT_QT");
     for (const auto& [index, name] : {std::pair{location, "LOCA_ID"}, std::pair{depth, "SCPT_DPTH"}})
       if (index < 0) throw ECptReadError(line, 0, std::string("The SCPT group has no heading ") + name + ".");
     if (resistance < 0 && corrected < 0)
@@ -69,11 +74,11 @@ struct ScptLayout {
 
   // The factor of a field's unit into m or kPa.
   long double Factor(int field, long double (*factorOf)(std::string_view), const char* accepted) const {
-    const std::string& unit = units[static_cast<std::size_t>(field)];
+    const std::string& unit = at(units, field);
     const long double factor = factorOf(Trimmed(unit));
     if (factor == 0)
-      throw ECptReadError(unitLine, field + 1,
-                          "The unit of " + headings[static_cast<std::size_t>(field)] + " is not " + accepted + ".", unit);
+      throw ECptReadError(unitLine, field + 1, "The unit of " + at(headings, field) + " is not " + accepted + ".",
+                          unit);
     return factor;
   }
 };
@@ -114,7 +119,8 @@ class AgsScan {
       return;
     }
     if (kind != "UNIT" && kind != "TYPE" && kind != "DATA") return;
-    if (scpt_.headingLine == 0) throw ECptReadError(line, 1, "The SCPT group has a " + kind + " row before its HEADING row.");
+    if (scpt_.headingLine == 0)
+      throw ECptReadError(line, 1, "The SCPT group has a " + kind + " row before its HEADING row.");
     const std::size_t count = scpt_.headings.size();
     if (fields.size() < count)
       throw ECptReadError(line, static_cast<int>(fields.size()) + 1,
@@ -136,25 +142,26 @@ class AgsScan {
 
   void Data(const std::vector<std::string>& fields, int line) {
     TAgsTest key;
-    key.location = fields[static_cast<std::size_t>(scpt_.location)];
-    if (scpt_.number >= 0) key.number = fields[static_cast<std::size_t>(scpt_.number)];
+    key.location = at(fields, scpt_.location);
+    if (scpt_.number >= 0) key.number = at(fields, scpt_.number);
     const std::string choice = key.Choice();
     auto [entry, added] = index_.try_emplace(choice, tests_.size());
     if (added) {
       if (tests_.size() >= kMaxAgsTests) {
         index_.erase(entry);
-        throw ECptReadError(line, scpt_.location + 1, "The file holds more than " + GroupedCount(kMaxAgsTests) + " tests.");
+        throw ECptReadError(line, scpt_.location + 1,
+                            "The file holds more than " + GroupedCount(kMaxAgsTests) + " tests.");
       }
       tests_.push_back(key);
     }
     TAgsTest& test = tests_[entry->second];
-    const std::string_view depthText = Trimmed(fields[static_cast<std::size_t>(scpt_.depth)]);
+    const std::string_view depthText = Trimmed(at(fields, scpt_.depth));
     long double depth = 0;
     const bool hasDepth = parseReal(depthText, depth) == ParseResult::ok;
     if (hasDepth) {
       if (test.depthUnit.empty()) {
         test.top = test.bottom = depth;
-        test.depthUnit = scpt_.unitLine > 0 ? scpt_.units[static_cast<std::size_t>(scpt_.depth)] : "?";
+        test.depthUnit = scpt_.unitLine > 0 ? at(scpt_.units, scpt_.depth) : "?";
       }
       test.top = std::min(test.top, depth);
       test.bottom = std::max(test.bottom, depth);
@@ -164,8 +171,8 @@ class AgsScan {
 
     // The cone resistance, or the corrected one where it is absent or empty.
     int qcField = scpt_.resistance;
-    if (qcField < 0 || Trimmed(fields[static_cast<std::size_t>(qcField)]).empty()) qcField = scpt_.corrected;
-    const std::string_view qcText = qcField < 0 ? std::string_view() : Trimmed(fields[static_cast<std::size_t>(qcField)]);
+    if (qcField < 0 || Trimmed(at(fields, qcField)).empty()) qcField = scpt_.corrected;
+    const std::string_view qcText = qcField < 0 ? std::string_view() : Trimmed(at(fields, qcField));
     if (depthText.empty() || qcText.empty()) {
       sounding_->Skip("no depth or cone resistance", line);
       return;
@@ -175,7 +182,7 @@ class AgsScan {
       throw ECptReadError(line, scpt_.depth + 1, "The value of SCPT_DPTH is not a number.", std::string(depthText));
     if (parseReal(qcText, qc) != ParseResult::ok)
       throw ECptReadError(line, qcField + 1,
-                          "The value of " + scpt_.headings[static_cast<std::size_t>(qcField)] + " is not a number.",
+                          "The value of " + at(scpt_.headings, qcField) + " is not a number.",
                           std::string(qcText));
     if (scpt_.unitLine == 0) throw ECptReadError(line, 0, "The SCPT group has no UNIT row before its DATA rows.");
     sounding_->Keep(depth * scpt_.Factor(scpt_.depth, MetresPerDepthUnit, kDepthUnitsText),

@@ -9,20 +9,6 @@
 namespace korva {
 namespace {
 
-// What `read` makes of the file; a file that cannot be opened or is too
-// large is a reading error without a place.
-template <class Read>
-auto ReadFile(const std::filesystem::path& file, Read read) {
-  TWordReader reader = [&file] {
-    try {
-      return TWordReader::fromFile(file);
-    } catch (const EInOutError& error) {
-      throw ECptReadError(0, 0, error.what());
-    }
-  }();
-  return read(reader);
-}
-
 std::string range(long double from, long double to) { return FormatGeneral(from, 6) + " to " + FormatGeneral(to, 6); }
 
 } // namespace
@@ -48,26 +34,31 @@ bool ConeFormatNamed(std::string_view name, ConeFileFormat& format) {
 
 TConeImport ImportConeFile(const std::filesystem::path& file, const TConeImportRequest& request) {
   switch (request.format) {
-    case ConeFileFormat::Gef:
-      return ConePointsOfSounding(ReadFile(file, ReadGefSounding), request.unitSystem);
-    case ConeFileFormat::Ags:
-      return ConePointsOfSounding(
-          ReadFile(file, [&](TWordReader& reader) { return ReadAgsSounding(reader, request.test); }),
-          request.unitSystem);
+    case ConeFileFormat::Gef: {
+      TWordReader reader = OpenCptFile(file);
+      return ConePointsOfSounding(ReadGefSounding(reader), request.unitSystem);
+    }
+    case ConeFileFormat::Ags: {
+      TWordReader reader = OpenCptFile(file);
+      return ConePointsOfSounding(ReadAgsSounding(reader, request.test), request.unitSystem);
+    }
     case ConeFileFormat::Columns:
       break;
   }
-  return {ReadFile(file, [&](TWordReader& reader) { return ReadCptReadings(reader, request.layout); }), {}};
+  return {ReadCptReadings(file, request.layout), {}};
 }
 
-std::vector<TAgsTest> AgsTestsOf(const std::filesystem::path& file) { return ReadFile(file, ListAgsTests); }
+std::vector<TAgsTest> AgsTestsOf(const std::filesystem::path& file) {
+  TWordReader reader = OpenCptFile(file);
+  return ListAgsTests(reader);
+}
 
 std::string ConePointsSummary(const std::vector<ConePoint>& points, int unitSystem) {
   const bool english = unitSystem == 1;
   std::string text = GroupedCount(points.size()) + (points.size() == 1 ? " point" : " points");
   if (points.empty()) return text;
-  const auto [least, most] =
-      std::minmax_element(points.begin(), points.end(), [](const ConePoint& a, const ConePoint& b) { return a.qc < b.qc; });
+  const auto byQc = [](const ConePoint& a, const ConePoint& b) { return a.qc < b.qc; };
+  const auto [least, most] = std::minmax_element(points.begin(), points.end(), byQc);
   return text + ", depth " + range(points.front().depth, points.back().depth) + (english ? " ft" : " m") + ", qc " +
          range(least->qc, most->qc) + (english ? " ksf" : " kPa");
 }

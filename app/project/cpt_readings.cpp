@@ -63,13 +63,17 @@ std::string trimmed(std::string_view text) {
   return std::string(text);
 }
 
+// "Error on Line L Item I" and a line break; without the item for a whole
+// line, and nothing for a problem without a place.
+std::string PlaceOf(int line, int item) {
+  if (line <= 0) return {};
+  return "Error on Line " + std::to_string(line) + (item > 0 ? " Item " + std::to_string(item) : "") + "\n";
+}
+
 } // namespace
 
 ECptReadError::ECptReadError(int line, int item, const std::string& reason, const std::string& word)
-    : EInOutError((line > 0 ? "Error on Line " + std::to_string(line) + (item > 0 ? " Item " + std::to_string(item) : "") +
-                                  "\n"
-                            : "") +
-                  reason + (word.empty() ? "" : "\nFound: \"" + word + "\"")),
+    : EInOutError(PlaceOf(line, item) + reason + (word.empty() ? "" : "\nFound: \"" + word + "\"")),
       line_(line), item_(item), word_(word) {}
 
 TDataEdit CptFieldEdit(CptField field) {
@@ -161,16 +165,18 @@ std::vector<ConePoint> ReadCptReadings(TWordReader& reader, const TCptLayout& la
   return points;
 }
 
-std::vector<ConePoint> ReadCptReadings(const std::filesystem::path& file, const TCptLayout& layout) {
-  if (std::string problem = CptLayoutProblem(layout); !problem.empty()) throw ECptReadError(0, 0, problem);
+TWordReader OpenCptFile(const std::filesystem::path& file) {
   try {
-    TWordReader reader = TWordReader::fromFile(file);
-    return ReadCptReadings(reader, layout);
-  } catch (const ECptReadError&) {
-    throw;
+    return TWordReader::fromFile(file);
   } catch (const EInOutError& error) { // cannot be opened or too large
     throw ECptReadError(0, 0, error.what());
   }
+}
+
+std::vector<ConePoint> ReadCptReadings(const std::filesystem::path& file, const TCptLayout& layout) {
+  if (std::string problem = CptLayoutProblem(layout); !problem.empty()) throw ECptReadError(0, 0, problem);
+  TWordReader reader = OpenCptFile(file);
+  return ReadCptReadings(reader, layout);
 }
 
 std::filesystem::path CptReadingsPath(const std::string& name, const std::string& projectFileName) {

@@ -70,6 +70,10 @@ std::string CptLayoutProblem(const TCptLayout& layout);
 std::vector<ConePoint> ReadCptReadings(TWordReader& reader, const TCptLayout& layout);
 std::vector<ConePoint> ReadCptReadings(const std::filesystem::path& file, const TCptLayout& layout);
 
+// A readings file of any format whole in memory; a file that cannot be
+// opened or is too large is a reading error without a place.
+TWordReader OpenCptFile(const std::filesystem::path& file);
+
 // The readings file as the project names it: a relative name is taken from
 // the project's folder.
 std::filesystem::path CptReadingsPath(const std::string& name, const std::string& projectFileName);

@@ -181,8 +181,8 @@ TFieldSounding ReadGefSounding(TWordReader& reader) {
                           std::to_string(i + 1));
   // Without #COLUMN=, the last column #COLUMNINFO describes.
   int columnCount = header.columnCount;
-  for (std::size_t i = 0; columnCount == 0 && i < header.columns.size(); ++i)
-    if (header.columns[header.columns.size() - 1 - i].line > 0) columnCount = static_cast<int>(header.columns.size() - i);
+  for (int number = static_cast<int>(header.columns.size()); columnCount == 0 && number > 0; --number)
+    if (header.columns[static_cast<std::size_t>(number - 1)].line > 0) columnCount = number;
   const int corrected = columnOf(header, kCorrectedDepth);
   const UsedColumn depth = usedColumn(header, corrected ? corrected : columnOf(header, kPenetrationLength), "depth",
                                       "1 or 11", MetresPerDepthUnit, kDepthUnitsText);

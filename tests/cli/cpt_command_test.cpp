@@ -154,8 +154,9 @@ TEST_F(CptCommand, SeveralTestsAreListedToChooseFrom) {
   const std::string ags = FieldFile("several-tests.ags");
   const Result r = runDoor({"cpt", ags, si_});
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(r.err, "korva: " + ags + ": The file holds 3 cone penetration tests; choose one with --hole LOCA_ID[:TESN]:\n"
-                   "  CPT01:1  0.5 to 1 m\n  CPT01:2  0.2 to 0.4 m\n  CPT02:1  1 to 4 m\n");
+  EXPECT_EQ(r.err, "korva: " + ags +
+                       ": The file holds 3 cone penetration tests; choose one with --hole LOCA_ID[:TESN]:\n"
+                       "  CPT01:1  0.5 to 1 m\n  CPT01:2  0.2 to 0.4 m\n  CPT02:1  1 to 4 m\n");
   const Result two = runDoor({"cpt", ags, si_, "--hole", "CPT01"});
   EXPECT_EQ(two.status, 1);
   EXPECT_EQ(two.err, "korva: " + ags + ": The file holds 2 tests at CPT01; choose one with --hole LOCA_ID[:TESN]:\n"

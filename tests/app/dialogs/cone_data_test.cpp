@@ -114,7 +114,8 @@ TEST_F(ConeData, FieldFilesGiveTheirOwnColumnsAndAnAgsTestIsChosenFromTheList) {
   dialog.Test = dialog.Tests[2].Choice();
   const TCptGraphResult su = dialog.Graph(CptGraph::Su);
   ASSERT_TRUE(su.shown) << su.message << su.detail;
-  EXPECT_EQ(su.summary, "3 points, depth 1 to 4 m, qc 6000 to 8000 kPa\n1 row skipped, on line 17: no depth or cone resistance");
+  EXPECT_EQ(su.summary,
+            "3 points, depth 1 to 4 m, qc 6000 to 8000 kPa\n1 row skipped, on line 17: no depth or cone resistance");
   // Su = Qc / 15: 6000 kPa gives 400 kPa; the project keeps Qc.
   EXPECT_EQ(su.curve.points[0], std::make_pair(400.0L, 1.0L));
   EXPECT_EQ(tables.ConePoints()[1].qc, 7100);

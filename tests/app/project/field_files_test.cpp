@@ -181,7 +181,8 @@ TEST(FieldFiles, BadFilesAreRefusedAtTheirPlace) {
        "Error on Line 2 Item 1\nThe column is beyond the 2 of #COLUMN=.\nFound: \"3\""},
       {gef, "#COLUMN= 100000\n", "Error on Line 1 Item 1\nThe number of columns is not a whole number from 1 to 256.\n"
                                  "Found: \"100000\""},
-      {gef, Gef("0.1 1.0\n0.2\n"), "Error on Line 7\nThe record holds 1 value; the header has 2 columns.\nFound: \"0.2\""},
+      {gef, Gef("0.1 1.0\n0.2\n"),
+       "Error on Line 7\nThe record holds 1 value; the header has 2 columns.\nFound: \"0.2\""},
       {gef, Gef("0.1 1.0\n0.2 1.0 3.0\n"),
        "Error on Line 7\nThe record holds 3 values; the header has 2 columns.\nFound: \"0.2 1.0 3.0\""},
       {gef, Gef("0.1 1,5\n"), "Error on Line 6 Item 2\nThe cone resistance is not a number.\nFound: \"1,5\""},
