@@ -24,12 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A project and its tables, as the main window holds them.
-struct Project {
-  ProjectTables tables;
-  TProgramData data{tables};
-};
-
 fs::path Data(const std::string& name) { return fs::path(KORVA_SOURCE_DIR) / "tests/app/project/data" / name; }
 
 TConeImport Import(const fs::path& file, int unitSystem, const std::string& test = {}) {
@@ -266,12 +260,12 @@ TEST(FieldFiles, ImportedPointsComeBackFromTheConeDataFileWithinItsDigits) {
   for (int system : {1, 2}) {
     const TConeImport cone = Import(folder / "field.gef", system);
     ASSERT_EQ(cone.points.size(), 900u);
-    auto saved = std::make_unique<Project>();
+    auto saved = std::make_unique<test::ProjectWithTables>();
     saved->data.SetUnitSystem(system);
     saved->tables.ConePoints() = cone.points;
     saved->data.FileName = (folder / "pile.kv6d").string();
     ASSERT_TRUE(saved->data.Save().saved);
-    auto reopened = std::make_unique<Project>();
+    auto reopened = std::make_unique<test::ProjectWithTables>();
     ASSERT_TRUE(reopened->data.Load((folder / "pile.kv6d").string(), true).messages.empty());
     const std::vector<ConePoint>& points = reopened->tables.ConePoints();
     ASSERT_EQ(points.size(), cone.points.size());

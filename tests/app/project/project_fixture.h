@@ -14,6 +14,12 @@
 
 namespace korva::test {
 
+// A project and its tables, as the main window holds them.
+struct ProjectWithTables {
+  ProjectTables tables;
+  TProgramData data{tables};
+};
+
 inline std::filesystem::path ExamplesFolder() { return std::filesystem::path(KORVA_SOURCE_DIR) / "examples"; }
 
 // Every example project data file.

@@ -102,6 +102,21 @@ class SoilOptionWindowsTest : public QObject {
   }
   std::string ProjectText() const { return ProjectFileText(form_->Project()); }
 
+  // The cone data window of a copy of `example` after Browse chose a copy of
+  // a field file of the project tests' data, named `as`; the curves it
+  // shows go to `shown`.
+  TMainForm& ConeDataOfFieldFile(const QString& example, const char* file, const char* as,
+                                 std::vector<TCurveView>& shown) {
+    TMainForm& form = NewForm(example);
+    form.SetCurveViewer([&shown](const TCurveView& curve) { shown.push_back(curve); });
+    const fs::path data = fs::path(KORVA_SOURCE_DIR) / "tests/app/project/data";
+    fs::copy_file(data / file, fs::path(form.Project().FileName).parent_path() / as);
+    form.ShowChild("Conedata1");
+    services_.chosenNames = {as};
+    Click("Conedata1", "Browse");
+    return form;
+  }
+
   // Opens the layer dialog by its "Edit Layer" button and runs act on it while it is modal.
   void WithLayerDialog(int layer, const std::function<void(TDlgSoils&)>& act) {
     bool ran = false;
@@ -777,16 +792,9 @@ class SoilOptionWindowsTest : public QObject {
   }
 
   void coneDataReadsFieldFiles() {
-    const fs::path data = fs::path(KORVA_SOURCE_DIR) / "tests/app/project/data";
     // SI: an AGS4 file of three tests, one chosen from the list.
-    TMainForm& form = NewForm("sand-pipe-si");
     std::vector<TCurveView> shown;
-    form.SetCurveViewer([&shown](const TCurveView& curve) { shown.push_back(curve); });
-    const fs::path folder = fs::path(form.Project().FileName).parent_path();
-    fs::copy_file(data / "several-tests.ags", folder / "field.ags");
-    form.ShowChild("Conedata1");
-    services_.chosenNames = {"field.ags"};
-    Click("Conedata1", "Browse");
+    TMainForm& form = ConeDataOfFieldFile("sand-pipe-si", "several-tests.ags", "field.ags", shown);
     QVERIFY(services_.filters.value(0).startsWith("GEF files (*.gef);;AGS4 files (*.ags);;CPT recors(.txt)"));
     for (const char* name : {"DataLines", "HeaderLines", "Columns", "StressFactor"})
       QVERIFY2(!Field("Conedata1", name)->isEnabled(), name);
@@ -814,13 +822,7 @@ class SoilOptionWindowsTest : public QObject {
              std::string(" 2 3\r\n  1.00E+00  6.00E+03\r\n  2.00E+00  7.10E+03\r\n  4.00E+00  8.00E+03\r\n"));
 
     // English: a GEF file in feet and ksf (0.02 m = 0.0656168 ft, 1250 kPa = 26.1068 ksf).
-    TMainForm& english = NewForm("clay-pipe-english");
-    english.SetCurveViewer([&shown](const TCurveView& curve) { shown.push_back(curve); });
-    const fs::path englishFolder = fs::path(english.Project().FileName).parent_path();
-    fs::copy_file(data / "column-order.gef", englishFolder / "CPT-01.GEF");
-    english.ShowChild("Conedata1");
-    services_.chosenNames = {"CPT-01.GEF"};
-    Click("Conedata1", "Browse");
+    ConeDataOfFieldFile("clay-pipe-english", "column-order.gef", "CPT-01.GEF", shown);
     QVERIFY(!Control<QComboBox>("Conedata1", "Test")->isEnabled());
     Click("Conedata1", "Graph0");
     QCOMPARE(shown.size(), std::size_t(2));
