@@ -69,6 +69,7 @@ TCommitResult TDlgInputMotionModel::Commit() {
 }
 
 TCptGraphResult TDlgInputMotionModel::Graph(CptGraph graph) {
+  TakeFormat(); // only a file of columns checks the layout
   TCptGraphResult result;
   TCommitResult fields;
   if (!ValidateFields({&DataLines, &HeaderLines, &Columns, &StressFactor}, fields)) {
