@@ -92,6 +92,15 @@ int batchCommand(const Args& args) {
     }
   }
   if (projects.empty()) return usageError("'batch' needs at least one project data file");
+  std::vector<FileRole> outputs, inputs;
+  for (const std::string& project : projects) {
+    if (const std::string problem = projectTypeProblem(project); !problem.empty()) return usageError(problem);
+    const RunFiles files = filesBeside(project);
+    for (FileRole& output : runOutputs(files)) outputs.push_back(std::move(output));
+    for (FileRole& input : runInputs(files)) inputs.push_back(std::move(input));
+  }
+  outputs.push_back(commandOutput("the summary", summary));
+  if (const std::string clash = findOutputClash(outputs, inputs); !clash.empty()) return usageError(clash);
 
   std::vector<RunResult> results(projects.size());
   std::mutex output;

@@ -8,12 +8,13 @@
 #include "app/project/cone_file.h"
 #include "app/project/cone_import.h"
 #include "app/project/cpt_readings.h"
-#include "app/project/file_set_writer.h"
 #include "app/project/plot_data_file.h"
 #include "app/project/program_data.h"
 #include "app/project/project_file_reader.h"
 #include "app/project/project_tables.h"
 #include "app/project/word_reader.h"
+#include "common/file_type.h"
+#include "common/output_clash.h"
 #include "project_check.h"
 
 namespace korva {
@@ -32,14 +33,16 @@ int Usage(std::ostream& err, const std::string& why) {
   return kDoorUsage;
 }
 
-bool HasType(const std::string& path, const std::string& type) {
-  std::string t = std::filesystem::path(path).extension().string();
-  for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return t == type;
-}
-
 std::string Sibling(const std::string& path, const char* type) {
   return std::filesystem::path(path).replace_extension(type).string();
+}
+
+// The files LoadProject reads: the project and, when present, the cone and
+// plot data files beside it.
+std::vector<FileRole> ProjectInputs(const std::string& in) {
+  return {{"the project data file", in},
+          {"the cone data file", Sibling(in, ".cpt")},
+          {"the plot data file", Sibling(in, ".kv6p")}};
 }
 
 // A project as the door reads it: the project data file, the cone data file
@@ -110,7 +113,12 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
 
 // save and convert: the three files at OUT, the problems as warnings.
 int SaveAs(const std::string& in, const std::string& out, int unitSystem, std::ostream& output, std::ostream& err) {
-  if (!HasType(out, ".kv6d")) return Usage(err, "the project is saved to a .kv6d file");
+  if (!hasFileType(out, ".kv6d")) return Usage(err, "the project is saved to a .kv6d file");
+  const std::string clash = findOutputClash({{"the new project data file", out},
+                                             {"the new driveability file", Sibling(out, ".gwi")},
+                                             {"the new cone data file", Sibling(out, ".cpt")}},
+                                            ProjectInputs(in));
+  if (!clash.empty()) return Usage(err, clash);
   auto project = std::make_unique<TDoorProject>();
   if (!LoadProject(in, *project, err)) return kDoorFailed;
   for (const std::string& p : Problems(*project)) err << "warning: " << p << '\n';
@@ -142,12 +150,14 @@ int Convert(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
 int Gwi(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() != 3) return Usage(err, "'gwi' needs a project data file and the driveability file to write");
+  if (const std::string clash = findOutputClash({{"the driveability file", args[2]}}, ProjectInputs(args[1]));
+      !clash.empty())
+    return Usage(err, clash);
   auto project = std::make_unique<TDoorProject>();
   if (!LoadProject(args[1], *project, err)) return kDoorFailed;
   TProgramData& p = project->program;
   const std::string text = DriveabilityFileText(p.PrepareDriveabilityPile(), p.ResistanceProfile);
-  TFileSetWriter writer;
-  const std::string failure = writer.Write({{args[2], text}});
+  const std::string failure = SaveFailureText(writeWholeFile(args[2], text));
   if (!failure.empty()) {
     err << "korva: " << failure << '\n';
     return kDoorFailed;
@@ -210,7 +220,14 @@ int Cpt(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return Usage(err, "--header, --lines, --columns and --ua are for a file of columns: "
                       "GEF and AGS4 files give their own columns and units");
   if (hole && request.format != ConeFileFormat::Ags) return Usage(err, "--hole names a test of an AGS4 file");
-  if (!HasType(args[2], ".kv6d")) return Usage(err, "the cone points go with a .kv6d project");
+  if (!hasFileType(args[2], ".kv6d")) return Usage(err, "the cone points go with a .kv6d project");
+  const std::string coneFile = Sibling(args[2], ".cpt");
+  // The project's old cone data file is read with it; replacing that is this command's work.
+  const std::string clash = findOutputClash({{"the cone data file", coneFile}},
+                                            {{"the cone readings file", readings},
+                                             {"the project data file", args[2]},
+                                             {"the plot data file", Sibling(args[2], ".kv6p")}});
+  if (!clash.empty()) return Usage(err, clash);
 
   auto project = std::make_unique<TDoorProject>();
   if (!LoadProject(args[2], *project, err)) return kDoorFailed;
@@ -237,9 +254,8 @@ int Cpt(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   p.CptHeaderLines = layout.headerLines;
   p.CptDataLines = layout.dataLines;
   p.CptColumns = layout.columns;
-  const std::string coneFile = Sibling(args[2], ".cpt");
-  TFileSetWriter writer;
-  const std::string failure = writer.Write({{coneFile, ConeFileText(p.UnitSystem, p.Tables().ConePoints())}});
+  const std::string failure =
+      SaveFailureText(writeWholeFile(coneFile, ConeFileText(p.UnitSystem, p.Tables().ConePoints())));
   if (!failure.empty()) {
     err << "korva: " << failure << '\n';
     return kDoorFailed;

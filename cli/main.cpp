@@ -1,4 +1,5 @@
 // korva: runs analyses from the command line.
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -37,8 +38,10 @@ const char* const kUsage =
     "cpt reads N lines of cone readings after H header lines, C values a line\n"
     "(depth, reading, ...), and writes them as the project's cone data file (.cpt),\n"
     "cone resistance = U (default 1) times the reading, in ksf or kPa.\n"
+    "Every file is written whole, and never over a file the command reads.\n"
     "Exit status: 0 the run completed, 1 a run stopped (eval: no value; check:\n"
-    "problems found; convert, save, gwi: failed), 2 usage error.\n";
+    "problems found; convert, save, gwi: failed), 2 usage error (also an output\n"
+    "that would overwrite an input or another output).\n";
 
 int usageError(const std::string& why) {
   std::cerr << "korva: " << why << "\n\n" << kUsage;
@@ -49,6 +52,9 @@ int usageError(const std::string& why) {
 
 int main(int argc, char** argv) {
   using namespace korva::cli;
+  // A file grown past the process's size limit fails its write, which the
+  // writer reports, instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   const Args args(argv + 1, argv + argc);
   if (args.empty()) return korva::runFromNamesFile(korva::systemClock, std::cin, std::cout);
   const std::string& command = args[0];
@@ -59,6 +65,11 @@ int main(int argc, char** argv) {
   }
   if (command == "--version") {
     std::cout << "korva " << korva::versionText() << '\n';
+    return 0;
+  }
+  const bool runsProjects = command == "run" || command == "batch" || command == "sweep" || command == "springs";
+  if (runsProjects && !rest.empty() && (rest[0] == "--help" || rest[0] == "-h")) {
+    std::cout << kUsage;
     return 0;
   }
   if (command == "run") return runCommand(rest);

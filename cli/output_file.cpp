@@ -1,10 +1,8 @@
 #include "output_file.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <random>
+
+#include "common/whole_file.h"
 
 namespace korva::cli {
 
@@ -13,27 +11,8 @@ std::string writeWhole(const std::string& path, const std::string& text) {
     std::cout << text << std::flush;
     return std::cout ? "" : "cannot write to standard output";
   }
-  const std::filesystem::path target(path);
-  std::random_device random;
-  const std::filesystem::path temporary =
-      target.parent_path() / ("." + target.filename().string() + ".part" + std::to_string(random() % 1000000));
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return "cannot write '" + path + "'";
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, target, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    return "cannot write '" + path + "'";
-  }
-  return "";
+  const WriteFailure failure = writeWholeFile(path, text);
+  return failure ? "cannot write '" + path + "': " + failure.reason : "";
 }
 
 } // namespace korva::cli

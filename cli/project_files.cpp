@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/file_type.h"
 #include "driver/cone_reader.h"
 #include "driver/project_reader.h"
 #include "driver/run.h"
@@ -28,6 +29,14 @@ RunFiles filesBeside(const std::string& project) {
   std::error_code ignored;
   files.cone = std::filesystem::exists(cone, ignored) ? cone : "";
   return files;
+}
+
+std::string projectTypeProblem(const std::string& project) {
+  if (hasFileType(project, ".kv6d")) return "";
+  if (hasFileType(project, ".kvd"))
+    return "'" + project + "' has the older layout (.kvd), which the analysis does not read; save it as a .kv6d "
+           "project first (korva save " + project + " NEW.kv6d)";
+  return "'" + project + "' is not a project data file (.kv6d)";
 }
 
 std::string readProjectBeside(const std::string& project, ProjectInput& input, ConeData& cone) {

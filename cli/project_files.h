@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
+#include "common/output_clash.h"
 #include "driver/names_file.h"
 #include "model/cone_data.h"
 #include "model/project_input.h"
@@ -12,6 +14,17 @@
 namespace korva::cli {
 
 RunFiles filesBeside(const std::string& project);
+
+// Why `project` is not analysed: the analysis reads project data files of
+// the current layout (.kv6d, in any case), and it names its outputs after
+// them. Empty when it is one.
+std::string projectTypeProblem(const std::string& project);
+
+// An output named on the command line, for the check that it overwrites no
+// input: "-" is standard output, no file.
+inline FileRole commandOutput(std::string role, const std::string& path) {
+  return {std::move(role), path == "-" ? "" : path};
+}
 
 // Reads the project and the cone data file beside it, for a run in memory.
 // Returns an empty string, or the message when they cannot be read.

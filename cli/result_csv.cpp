@@ -23,19 +23,38 @@ class Table {
     text_ += '\n';
   }
   void row(std::initializer_list<double> values) {
+    numbers(values);
+    text_ += '\n';
+  }
+  // A row of numbers and a last cell of text.
+  void row(std::initializer_list<double> values, std::string_view last) {
+    numbers(values);
+    text_ += ',';
+    text_ += last;
+    text_ += '\n';
+  }
+  std::string take() { return std::move(text_); }
+
+ private:
+  void numbers(std::initializer_list<double> values) {
     bool first = true;
     for (double v : values) {
       if (!first) text_ += ',';
       appendNumber(text_, v);
       first = false;
     }
-    text_ += '\n';
   }
-  std::string take() { return std::move(text_); }
 
- private:
   std::string text_;
 };
+
+const char* const kTzCurves = "tz_curves.csv";
+const char* const kQwCurve = "qw_curve.csv";
+const char* const kLoadDistribution = "load_distribution.csv";
+const char* const kLoadSettlement = "load_settlement.csv";
+const char* const kTzCurvesExtra = "tz_curves_extra.csv";
+
+std::string capacityName(int code) { return "capacity_" + std::string(methodName(code).code) + ".csv"; }
 
 std::string column(std::string_view name, std::string_view unit) {
   return std::string(name) + "_" + std::string(unit);
@@ -46,9 +65,9 @@ std::string capacityCsv(const MethodResult& m, const ResultUnits& u) {
   const std::string depth = column("depth", u.depth), unit = column("unit_skin_friction", u.stress),
                     skin = column("skin_friction", u.force), end = column("end_bearing", u.force),
                     capacity = column("capacity", u.force);
-  t.header({depth, unit, skin, end, capacity, "plugged"});
+  t.header({depth, unit, skin, end, capacity, "plug_state"});
   for (const CapacityRow& r : m.rows)
-    t.row({r.depth, r.unitSkinFriction, r.skinFriction, r.endBearing, r.capacity, r.plugged ? 1.0 : 0.0});
+    t.row({r.depth, r.unitSkinFriction, r.skinFriction, r.endBearing, r.capacity}, plugStateName(r.plugState));
   return t.take();
 }
 
@@ -92,16 +111,23 @@ std::string settlementCsv(const std::vector<TipMovementCase>& cases, const Resul
 std::vector<CsvFile> resultCsv(const RunResult& result) {
   const ResultUnits u = resultUnits(result.unitSystem);
   std::vector<CsvFile> files;
-  for (const MethodResult& m : result.methods)
-    files.push_back({"capacity_" + std::string(methodName(m.code).code) + ".csv", capacityCsv(m, u)});
+  for (const MethodResult& m : result.methods) files.push_back({capacityName(m.code), capacityCsv(m, u)});
   const LoadTransferResult& lt = result.loadTransfer;
   if (!lt.computed) return files;
-  files.push_back({"tz_curves.csv", tzCsv(lt.tz, u)});
-  files.push_back({"qw_curve.csv", qwCsv(lt.qw, u)});
-  files.push_back({"load_distribution.csv", distributionCsv(lt.cases, u)});
-  files.push_back({"load_settlement.csv", settlementCsv(lt.cases, u)});
-  if (!lt.tzExtra.empty()) files.push_back({"tz_curves_extra.csv", tzCsv(lt.tzExtra, u)});
+  files.push_back({kTzCurves, tzCsv(lt.tz, u)});
+  files.push_back({kQwCurve, qwCsv(lt.qw, u)});
+  files.push_back({kLoadDistribution, distributionCsv(lt.cases, u)});
+  files.push_back({kLoadSettlement, settlementCsv(lt.cases, u)});
+  if (!lt.tzExtra.empty()) files.push_back({kTzCurvesExtra, tzCsv(lt.tzExtra, u)});
   return files;
+}
+
+std::vector<std::string> resultCsvNames() {
+  std::vector<std::string> names;
+  for (int code = 1; code <= kMethodCodes; ++code) names.push_back(capacityName(code));
+  for (const char* name : {kTzCurves, kQwCurve, kLoadDistribution, kLoadSettlement, kTzCurvesExtra})
+    names.emplace_back(name);
+  return names;
 }
 
 } // namespace korva::cli

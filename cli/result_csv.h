@@ -20,4 +20,7 @@ struct CsvFile {
 // tz_curves_extra.csv.
 std::vector<CsvFile> resultCsv(const RunResult& result);
 
+// Every name resultCsv may give a file, whatever the result.
+std::vector<std::string> resultCsvNames();
+
 } // namespace korva::cli

@@ -33,13 +33,15 @@ json methodsJson(const std::vector<MethodResult>& methods) {
   json out = json::array();
   for (const MethodResult& m : methods) {
     json rows = json::array();
-    for (const CapacityRow& r : m.rows)
-      rows.push_back({{"depth", r.depth},
-                      {"unitSkinFriction", r.unitSkinFriction},
-                      {"skinFriction", r.skinFriction},
-                      {"endBearing", r.endBearing},
-                      {"capacity", r.capacity},
-                      {"plugged", r.plugged}});
+    for (const CapacityRow& r : m.rows) {
+      json row = {{"depth", r.depth},
+                  {"unitSkinFriction", r.unitSkinFriction},
+                  {"skinFriction", r.skinFriction},
+                  {"endBearing", r.endBearing},
+                  {"capacity", r.capacity}};
+      if (r.plugState != PlugState::none) row["plugState"] = plugStateName(r.plugState);
+      rows.push_back(std::move(row));
+    }
     out.push_back({{"code", methodName(m.code).code}, {"name", methodName(m.code).name}, {"rows", std::move(rows)}});
   }
   return out;

@@ -38,10 +38,22 @@ std::string writeCsvFiles(const std::string& folder, const RunResult& result) {
   return "";
 }
 
+// Every file the command may write: the report, the plot data file, the
+// JSON document and each CSV table a result may have.
+std::vector<FileRole> outputsOf(const RunFiles& files, const std::string& json, const std::string& csv) {
+  std::vector<FileRole> outputs = runOutputs(files);
+  outputs.push_back(commandOutput("the JSON file", json));
+  if (!csv.empty())
+    for (const std::string& name : resultCsvNames())
+      outputs.push_back({"the CSV file " + name, (std::filesystem::path(csv) / name).string()});
+  return outputs;
+}
+
 } // namespace
 
 int runCommand(const Args& args) {
   if (args.empty()) return usageError("'run' needs a project data file");
+  if (const std::string problem = projectTypeProblem(args[0]); !problem.empty()) return usageError(problem);
   RunFiles files = filesBeside(args[0]);
   std::string json, csv;
   for (size_t i = 1; i < args.size(); i += 2) {
@@ -54,6 +66,8 @@ int runCommand(const Args& args) {
     else if (args[i] == "--csv") csv = value;
     else return usageError("unknown option '" + args[i] + "'");
   }
+  if (const std::string clash = findOutputClash(outputsOf(files, json, csv), runInputs(files)); !clash.empty())
+    return usageError(clash);
   RunResult result;
   int status = runAnalysis(files, systemClock, std::cerr, &result);
   if (!json.empty()) {

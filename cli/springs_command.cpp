@@ -78,6 +78,7 @@ std::string springsOpenSees(const LoadTransferResult& lt, const SpringUnits& u, 
 
 int springsCommand(const Args& args) {
   if (args.empty() || args[0].starts_with("--")) return usageError("'springs' needs a project data file");
+  if (const std::string problem = projectTypeProblem(args[0]); !problem.empty()) return usageError(problem);
   std::string format = "csv", out;
   for (size_t i = 1; i < args.size(); i += 2) {
     if (i + 1 >= args.size()) return usageError("option '" + args[i] + "' needs a value");
@@ -88,6 +89,8 @@ int springsCommand(const Args& args) {
   if (format != "csv" && format != "opensees")
     return usageError("option '--format' takes csv or opensees, found '" + format + "'");
   if (out.empty()) return usageError("'springs' needs --out FILE");
+  const std::string clash = findOutputClash({commandOutput("the springs file", out)}, runInputs(filesBeside(args[0])));
+  if (!clash.empty()) return usageError(clash);
 
   ProjectInput input;
   ConeData cone;

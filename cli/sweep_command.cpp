@@ -104,6 +104,7 @@ CaseRows caseRows(const Case& c, const ProjectInput& project, const ConeData& co
 
 int sweepCommand(const Args& args) {
   if (args.empty() || args[0].starts_with("--")) return usageError("'sweep' needs a project data file");
+  if (const std::string problem = projectTypeProblem(args[0]); !problem.empty()) return usageError(problem);
   Grid grid;
   int jobs = 0;
   std::string out;
@@ -136,6 +137,8 @@ int sweepCommand(const Args& args) {
     }
   }
   if (out.empty()) return usageError("'sweep' needs --out FILE.csv");
+  const std::string clash = findOutputClash({commandOutput("the sweep table", out)}, runInputs(filesBeside(args[0])));
+  if (!clash.empty()) return usageError(clash);
   if (grid.size() > kMostCases)
     return usageError("the grid has " + std::to_string(grid.size()) + " cases, more than the " +
                       std::to_string(kMostCases) + " a sweep runs");

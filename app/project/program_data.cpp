@@ -4,7 +4,6 @@
 
 #include "app/project/cone_file.h"
 #include "app/project/driveability_file.h"
-#include "app/project/file_set_writer.h"
 #include "app/project/project_file_reader.h"
 #include "app/project/project_file_writer.h"
 #include "app/project/project_tables.h"
@@ -67,12 +66,11 @@ TLoadReport TProgramData::Load(const std::string& fileName, bool currentLayout) 
   return report;
 }
 
-TSaveReport TProgramData::Save() {
-  TFileSetWriter writer;
-  return Save(writer);
+std::string SaveFailureText(const WriteFailure& failure) {
+  return failure ? "The file " + failure.path + " could not be saved: " + failure.reason + "." : "";
 }
 
-TSaveReport TProgramData::Save(TFileSetWriter& writer) {
+TSaveReport TProgramData::Save() {
   if (PrintIncrement == 0) PrintIncrement = 1;
   if (Circular) TipArea = 0;
   if (Increment == 0) Increment = 1;
@@ -91,7 +89,7 @@ TSaveReport TProgramData::Save(TFileSetWriter& writer) {
   CptFileName = WithType(FileName, ".cpt");
   const std::string cone = ConeFileText(UnitSystem, tables_.ConePoints());
   TSaveReport report;
-  report.message = writer.Write({{FileName, project}, {GwiFileName, driveability}, {CptFileName, cone}});
+  report.message = SaveFailureText(writeWholeFiles({{FileName, project}, {GwiFileName, driveability}, {CptFileName, cone}}));
   report.saved = report.message.empty();
   return report;
 }

@@ -13,11 +13,11 @@
 #include "app/project/driveability_file.h"
 #include "app/project/plot_data_file.h"
 #include "app/project/resistance_profile.h"
+#include "common/whole_file.h"
 
 namespace korva {
 
 class ProjectTables;
-class TFileSetWriter;
 class TWordReader;
 
 // What a load met, for the window program to show and to guard the next save.
@@ -27,6 +27,9 @@ struct TLoadReport {
   int errorLine = 0, errorItem = 0;  // where, 1-based; 0 when not known
   bool coneError = false;            // the cone data file beside it does not read
 };
+
+// "The file X could not be saved: reason.", or nothing when there was no failure.
+std::string SaveFailureText(const WriteFailure& failure);
 
 struct TSaveReport {
   bool saved = false;
@@ -49,7 +52,6 @@ class TProgramData {
   // Saves the project data file, the driveability file and the cone data
   // file beside it, all or nothing.
   TSaveReport Save();
-  TSaveReport Save(TFileSetWriter& writer);
 
   // Converts every member and table to English (1) or SI (2); converting to
   // the current system changes nothing.

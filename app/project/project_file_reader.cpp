@@ -1,12 +1,10 @@
 #include "app/project/project_file_reader.h"
 
-#include <algorithm>
-#include <filesystem>
-
 #include "app/project/program_data.h"
 #include "app/project/project_tables.h"
 #include "app/project/read_place.h"
 #include "app/project/word_reader.h"
+#include "common/file_type.h"
 #include "common/limits.h"
 
 namespace korva {
@@ -182,10 +180,6 @@ void ReadProjectRecords(TWordReader& reader, TProgramData& project, bool current
   TProjectFileReader(reader, project, currentLayout).Read();
 }
 
-bool IsOlderLayout(const std::string& fileName) {
-  std::string type = std::filesystem::path(fileName).extension().string();
-  std::transform(type.begin(), type.end(), type.begin(), [](unsigned char c) { return std::tolower(c); });
-  return type == ".kvd";
-}
+bool IsOlderLayout(const std::string& fileName) { return hasFileType(fileName, ".kvd"); }
 
 } // namespace korva

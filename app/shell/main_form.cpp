@@ -26,10 +26,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <fstream>
 
 #include "app/project/driveability_file.h"
-#include "app/project/file_set_writer.h"
 #include "app/project/plot_data_file.h"
 #include "app/project/taper_check.h"
 #include "app/project/word_reader.h"
@@ -678,14 +676,13 @@ bool TMainForm::RunAnalysis() {
   // The file-name list lives in a folder of this run's own, gone with it.
   QTemporaryDir folder;
   const std::filesystem::path names = std::filesystem::path(S(folder.path())) / kNamesFileName;
-  {
-    std::ofstream out(names, std::ios::binary);
-    out << NamesFileText(paths);
-    out.close();
-    if (!folder.isValid() || !out) {
-      services_.Warn(this, "An error occured while writing file names", folder.errorString());
-      return false;
-    }
+  if (!folder.isValid()) {
+    services_.Warn(this, "An error occured while writing file names", folder.errorString());
+    return false;
+  }
+  if (const WriteFailure failure = writeWholeFile(names.string(), NamesFileText(paths))) {
+    services_.Warn(this, "An error occured while writing file names", QString::fromStdString(failure.reason));
+    return false;
   }
 
   TDynamicLibrary library;
@@ -727,9 +724,8 @@ bool TMainForm::RunAnalysis() {
   if (completed && WrittenSince(paths.plot, callStart)) {
     TakeResults(true);
     // The save before the run gave the driveability file the old profile.
-    TFileSetWriter writer;
-    const std::string failure = writer.Write(
-        {{project_->GwiFileName, DriveabilityFileText(project_->PrepareDriveabilityPile(), project_->ResistanceProfile)}});
+    const std::string failure = SaveFailureText(writeWholeFile(
+        project_->GwiFileName, DriveabilityFileText(project_->PrepareDriveabilityPile(), project_->ResistanceProfile)));
     if (!failure.empty()) services_.Warn(this, QString::fromStdString(failure));
   } else {
     plotLoaded_ = false;

@@ -11,6 +11,7 @@
 #include "app/project/program_data.h"
 #include "app/project/project_tables.h"
 #include "app/project/word_reader.h"
+#include "common/output_clash.h"
 #include "plot_layout.h"
 #include "plot_picture.h"
 #include "plot_request.h"
@@ -55,6 +56,14 @@ int Run(const cli::PlotRequest& r) {
   if (projectPath.empty()) {
     projectPath = fs::path(r.plotFile).replace_extension(".kv6d");
     if (!fs::is_regular_file(projectPath)) projectPath.clear();
+  }
+  if (!r.list) {
+    const std::string clash = findOutputClash({{"the picture", r.out}}, {{"the plot data file", r.plotFile},
+                                                                        {"the project data file", projectPath.string()}});
+    if (!clash.empty()) {
+      std::cerr << "korva plot: " << clash << "\n\n" << cli::kPlotUsage;
+      return kUsageError;
+    }
   }
   if (r.layers && projectPath.empty()) {
     std::cerr << "korva plot: --layers needs the project (--project P.kv6d)\n";

@@ -61,8 +61,10 @@ MethodResult methodResult(const CapacityRows& r, int code, int printIncrement) {
   MethodResult out{code, {}};
   out.rows.reserve(static_cast<size_t>(printedRowCount(r.rows, printIncrement)));
   forEachPrintedRow(r.rows, printIncrement, [&](int i) {
-    out.rows.push_back({r.depth[i], r.unitFriction[i], r.skinFriction[i], r.tip[i], r.skinFriction[i] + r.tip[i],
-                        r.plugState[i] == 2});
+    const PlugState plug = r.plugState[i] == 2   ? PlugState::unplugged
+                           : r.plugState[i] == 1 ? PlugState::plugged
+                                                 : PlugState::none;
+    out.rows.push_back({r.depth[i], r.unitFriction[i], r.skinFriction[i], r.tip[i], r.skinFriction[i] + r.tip[i], plug});
   });
   return out;
 }

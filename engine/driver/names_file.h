@@ -12,6 +12,7 @@ namespace korva {
 struct RunFiles {
   std::string version; // printed in the banner, at most 12 characters
   std::string project, report, plot, cone;
+  std::string list = {}; // the file-name list that named them, when one did: an input too
 };
 
 // Reads the list. Lines are fixed-width text (12 characters for the version,

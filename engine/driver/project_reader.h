@@ -10,6 +10,10 @@
 
 namespace korva {
 
+// A file whose first records (the three text lines and the control integers)
+// do not read is not a project at all.
+inline constexpr int kProjectStartRecords = 4;
+
 ProjectInput readProjectFile(std::istream& in, const std::string& fileLabel);
 
 } // namespace korva

@@ -41,7 +41,7 @@ std::string RecordReader::where() const {
   return place;
 }
 
-void RecordReader::fail(const std::string& problem) const { throw InputError(where() + ": " + problem); }
+void RecordReader::fail(const std::string& problem) const { throw InputError(where() + ": " + problem, record_); }
 
 std::string RecordReader::nextToken(std::string_view field) {
   for (;;) {

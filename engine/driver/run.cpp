@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <locale>
 #include <memory>
 #include <utility>
 
+#include "common/whole_file.h"
 #include "driver/analysis.h"
 #include "driver/cone_reader.h"
 #include "driver/console_capture.h"
@@ -20,16 +20,36 @@ namespace {
 
 std::string fileLabel(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
-bool openOutput(std::ofstream& out, const std::string& path, const char* role, std::ostream& console) {
+void reportWriteFailure(const WholeFile& file, const char* role, std::ostream& console) {
+  console << "Cannot write the " << role << " '" << file.failure().path << "': " << file.failure().reason << ".\n";
+}
+
+bool openOutput(WholeFile& out, const std::string& path, const char* role, std::ostream& console) {
   if (path.empty()) {
     console << "No name was given for the " << role << ".\n";
     return false;
   }
-  out.open(path, std::ios::binary | std::ios::trunc);
-  out.imbue(std::locale::classic()); // numbers in the C notation whatever the user's locale
-  if (out) return true;
-  console << "Cannot write the " << role << " '" << path << "'.\n";
+  if (out.open()) return true;
+  reportWriteFailure(out, role, console);
   return false;
+}
+
+// The report and the plot data file replace the old ones only when both
+// were written whole; the report goes first, so a plot data file newer than
+// the run's start always comes with its report.
+bool replaceOutputs(WholeFile& report, WholeFile& plot, std::ostream& console) {
+  const std::pair<WholeFile*, const char*> outputs[] = {{&report, "report file"}, {&plot, "plot data file"}};
+  for (const auto& [file, role] : outputs) {
+    if (file->finish()) continue;
+    reportWriteFailure(*file, role, console);
+    return false;
+  }
+  for (const auto& [file, role] : outputs) {
+    if (file->replace()) continue;
+    reportWriteFailure(*file, role, console);
+    return false;
+  }
+  return true;
 }
 
 void setUnits(RunState& s) {
@@ -38,12 +58,18 @@ void setUnits(RunState& s) {
   s.result.labels = s.labels;
 }
 
+// What reading the inputs came to. A project that cannot be opened, or is
+// not a project at all, is unreadable: the run then writes nothing.
+enum class InputRead { read, stopped, unreadable };
+
 // Reads the project data file and, when there is one, the cone data file.
-bool readInputs(const RunFiles& files, RunState& s) {
-  std::ifstream project(files.project, std::ios::binary);
-  if (!project) {
+InputRead readInputs(const RunFiles& files, RunState& s) {
+  std::error_code error;
+  std::ifstream project;
+  if (std::filesystem::is_regular_file(files.project, error)) project.open(files.project, std::ios::binary);
+  if (!project.is_open()) {
     s.console << "Cannot open the project data file '" << files.project << "'.\n";
-    return false;
+    return InputRead::unreadable;
   }
   std::ifstream cone;
   if (!files.cone.empty()) {
@@ -51,50 +77,52 @@ bool readInputs(const RunFiles& files, RunState& s) {
     if (!cone)
       s.console << "No cone data file '" << files.cone << "': the analysis goes on without cone data.\n";
   }
+  bool projectRead = false;
   try {
     s.input = readProjectFile(project, fileLabel(files.project));
+    projectRead = true;
     setUnits(s);
     if (cone.is_open()) s.cone = readConeFile(cone, fileLabel(files.cone));
   } catch (const InputError& e) {
     s.console << e.what() << '\n';
-    return false;
+    const bool notAProject = !projectRead && e.record() >= 1 && e.record() <= kProjectStartRecords;
+    return notAProject ? InputRead::unreadable : InputRead::stopped;
   }
-  return true;
-}
-
-// The steps after the report and the plot data file are open.
-int analyse(const RunFiles& files, RunState& s) {
-  if (!readInputs(files, s)) return kRunStopped;
-  return analyseProject(s);
+  return InputRead::read;
 }
 
 } // namespace
 
 const char* versionText() { return kVersionText; }
 
+std::vector<FileRole> runInputs(const RunFiles& files) {
+  return {{"the project data file", files.project}, {"the cone data file", files.cone}, {"the file-name list", files.list}};
+}
+
+std::vector<FileRole> runOutputs(const RunFiles& files) {
+  return {{"the report", files.report}, {"the plot data file", files.plot}};
+}
+
 int runAnalysis(const RunFiles& files, const Clock& clock, std::ostream& consoleOut, RunResult* result) {
   writeBanner(consoleOut, files.version);
   ConsoleCapture capture(consoleOut.rdbuf());
   std::ostream console(&capture);
-  std::ofstream report, plot;
+  WholeFile report(files.report), plot(files.plot);
   std::unique_ptr<RunState> state;
   int status = kRunStopped;
-  if (openOutput(report, files.report, "report file", console)) {
-    writeBanner(report, files.version);
+  if (const std::string clash = findOutputClash(runOutputs(files), runInputs(files)); !clash.empty()) {
+    console << "Nothing was written: " << clash << ".\n";
+  } else if (openOutput(report, files.report, "report file", console) &&
+             openOutput(plot, files.plot, "plot data file", console)) {
+    writeBanner(report.stream(), files.version);
     // The file names end with the one empty line before the date block.
-    writeFileNames(report, files.project, files.report, files.plot);
-    WriteRunDateTime(report, clock());
-    if (openOutput(plot, files.plot, "plot data file", console)) {
-      // The state of a run is large (its fixed tables); it lives on the heap.
-      state = std::make_unique<RunState>(console, report, plot);
-      status = analyse(files, *state);
-    }
-  }
-  report.close();
-  plot.close();
-  if (status == kRunCompleted && (report.fail() || plot.fail())) {
-    console << "The report or the plot data file could not be written completely.\n";
-    status = kRunStopped;
+    writeFileNames(report.stream(), files.project, files.report, files.plot);
+    WriteRunDateTime(report.stream(), clock());
+    // The state of a run is large (its fixed tables); it lives on the heap.
+    state = std::make_unique<RunState>(console, report.stream(), plot.stream());
+    const InputRead read = readInputs(files, *state);
+    if (read == InputRead::read) status = analyseProject(*state);
+    if (read != InputRead::unreadable && !replaceOutputs(report, plot, console)) status = kRunStopped;
   }
   console.flush();
   if (result) {
@@ -132,6 +160,7 @@ int runFromNamesFile(const Clock& clock, std::istream& consoleIn, std::ostream& 
     console << "The file-name list 'names.dat' names no project to analyse.\n";
     return kRunStopped;
   }
+  files->list = "names.dat";
   return runAnalysis(*files, clock, console);
 }
 

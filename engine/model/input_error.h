@@ -9,7 +9,12 @@ namespace korva {
 
 class InputError : public std::runtime_error {
  public:
-  explicit InputError(const std::string& message) : std::runtime_error(message) {}
+  // record: the record that could not be read; 0 for a value read and then refused.
+  explicit InputError(const std::string& message, int record = 0) : std::runtime_error(message), record_(record) {}
+  int record() const { return record_; }
+
+ private:
+  int record_;
 };
 
 } // namespace korva

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,17 @@
 
 namespace korva {
 
+// How the tip of a capacity row bears: plugged, the full base area (also
+// every row of a closed-ended pile), or unplugged, where the friction of the
+// soil plug controls the tip (the rows the report marks with an asterisk).
+// The general method's rows have no plug state.
+enum class PlugState { none, plugged, unplugged };
+
+// "plugged", "unplugged", or empty for none: the words of the data files.
+inline std::string_view plugStateName(PlugState state) {
+  return state == PlugState::plugged ? "plugged" : state == PlugState::unplugged ? "unplugged" : "";
+}
+
 // One printed row of a capacity table (ft, ksf, kip / m, kPa, kN).
 struct CapacityRow {
   real depth = 0;
@@ -19,7 +31,7 @@ struct CapacityRow {
   real skinFriction = 0; // factored, cumulative
   real endBearing = 0;   // factored; the self weight in tension
   real capacity = 0;     // skinFriction + endBearing
-  bool plugged = false;  // the tip resistance is controlled by the soil plug
+  PlugState plugState = PlugState::none;
 };
 
 struct MethodResult {

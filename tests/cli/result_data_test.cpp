@@ -90,7 +90,7 @@ TEST(ResultData, CapacityRowsPrintAsTheReportTables) {
                                          .x(11).f(r.depth, 7, 2)
                                          .x(6).f(r.skinFriction, 8, 1)
                                          .x(6).f(r.endBearing, 8, 1)
-                                         .a(r.plugged ? "*" : " ", 1).x(3).f(r.capacity, 9, 1)
+                                         .a(r.plugState == PlugState::unplugged ? "*" : " ", 1).x(3).f(r.capacity, 9, 1)
                                          .str();
         EXPECT_EQ(rows[i].text, expected) << ex.name << " method " << m.code << " row " << i;
       }
@@ -153,7 +153,7 @@ TEST(ResultData, JsonReadsBackToTheSameDoubles) {
         EXPECT_EQ(rows[i]["skinFriction"].get<double>(), row.skinFriction);
         EXPECT_EQ(rows[i]["endBearing"].get<double>(), row.endBearing);
         EXPECT_EQ(rows[i]["capacity"].get<double>(), row.capacity);
-        EXPECT_EQ(rows[i]["plugged"].get<bool>(), row.plugged);
+        EXPECT_EQ(rows[i].value("plugState", ""), plugStateName(row.plugState));
       }
     }
     const auto& lt = doc["loadTransfer"];

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "driver/run.h"
+#include "support/files.h"
 
 namespace korva::test {
 
@@ -21,25 +22,6 @@ struct RunOutput {
 };
 
 inline DateTime fixedClock() { return {2014, 3, 5, 9, 3, 7}; }
-
-inline std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-inline void writeFile(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
-
-// A new empty folder under the system's temporary folder.
-inline std::filesystem::path freshFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "korva-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-  return pattern;
-}
 
 // A value that is not a number as the C library prints it: nan or inf(inity),
 // in any case, standing apart from letters (so not the INF of INFORMATION).

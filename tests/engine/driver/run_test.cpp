@@ -53,15 +53,16 @@ TEST(Run, BadProjectFilesStopWithAMessageNamingThePlace) {
   for (char& c : noise) c = static_cast<char>(random() & 0xff);
   auto truncated = englishClayProject();
   truncated.resize(14);
-  struct Case { std::string text, message; };
+  // A file whose text lines and control integers do not read is not a project: the run writes nothing.
+  struct Case { std::string text, message; bool aProject = true; };
   const Case cases[] = {
-      {"", "pile.kv6d, record 1: the file ends before the title line"},
+      {"", "pile.kv6d, record 1: the file ends before the title line", false},
       {joinLines(truncated), "pile.kv6d, record 10 (soil row 3, line B): the file ends before the maximum unit side friction"},
       {withLine(test::kFirstSoilLine + 2, "40 2 0.0 abc 0.0 0.0"),
        "pile.kv6d, record 10 (soil row 2, line A): expected a number for the unit weight, found 'abc'"},
-      {withLine(test::kControlLine, "1 1 0"), "the number of soil rows must lie between 2 and 80, found 0"},
-      {withLine(test::kControlLine, "1 1 4000000000"), "the number of soil rows 4000000000 is out of range"},
-      {noise, "pile.kv6d, record 4 (control integers): expected a whole number for the unit system code"},
+      {withLine(test::kControlLine, "1 1 0"), "the number of soil rows must lie between 2 and 80, found 0", false},
+      {withLine(test::kControlLine, "1 1 4000000000"), "the number of soil rows 4000000000 is out of range", false},
+      {noise, "pile.kv6d, record 4 (control integers): expected a whole number for the unit system code", false},
   };
   for (const auto& c : cases) {
     auto start = std::chrono::steady_clock::now();
@@ -69,7 +70,11 @@ TEST(Run, BadProjectFilesStopWithAMessageNamingThePlace) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(out.status, kRunStopped);
     EXPECT_NE(out.console.find(c.message), std::string::npos) << out.console;
-    EXPECT_TRUE(endsWith(out.report, kDateLine)) << "the report keeps only its header";
+    if (c.aProject) {
+      EXPECT_TRUE(endsWith(out.report, kDateLine)) << "the report keeps only its header";
+    } else {
+      EXPECT_EQ(out.report, "") << "no report";
+    }
     EXPECT_EQ(out.plot, "");
   }
 }
