@@ -1,7 +1,6 @@
 // korva batch [--jobs N] [--summary FILE.csv] PROJECT.kv6d...
 #include <unistd.h>
 
-#include <filesystem>
 #include <iostream>
 #include <mutex>
 #include <sstream>
@@ -22,11 +21,6 @@ namespace {
 
 RunResult runOne(const std::string& project) {
   RunResult result;
-  std::error_code ignored;
-  if (!std::filesystem::is_regular_file(project, ignored)) {
-    result.messages.push_back("Cannot open the project data file '" + project + "'.");
-    return result;
-  }
   std::ostringstream console; // kept per run, printed whole
   runAnalysis(filesBeside(project), systemClock, console, &result);
   return result;

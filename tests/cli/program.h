@@ -33,9 +33,11 @@ struct ProgramRun {
   std::string out, err;
 };
 
-// `arguments` is shell text; the program runs in `folder`.
-inline ProgramRun runProgram(const std::filesystem::path& folder, const std::string& arguments) {
-  const std::string command = "cd '" + folder.string() + "' && '" KORVA_CLI_PATH "' " + arguments +
+// `arguments` is shell text; the program runs in `folder`, after the shell
+// commands `before` (a limit, say).
+inline ProgramRun runProgram(const std::filesystem::path& folder, const std::string& arguments,
+                             const std::string& before = "") {
+  const std::string command = "cd '" + folder.string() + "' && " + before + "'" KORVA_CLI_PATH "' " + arguments +
                               " >.stdout 2>.stderr";
   const int status = std::system(command.c_str());
   ProgramRun run;

@@ -15,6 +15,7 @@
 #include "result_csv.h"
 #include "result_json.h"
 #include "cli/program.h"
+#include "support/project_text.h"
 #include "support/report_tables.h"
 #include "support/run_project.h"
 
@@ -222,6 +223,32 @@ TEST(ResultData, CsvTablesHoldTheResultsDoubles) {
       }
     }
     EXPECT_EQ(checked, r.methods.size() + 3) << ex.name;
+  }
+}
+
+// A closed-ended pipe (inside diameter 0) bears on its full base at every
+// row: plugged. The general method, on the user's unit values, has no plug.
+TEST(ResultData, PlugStateOfAClosedPipeAndOfTheGeneralMethod) {
+  auto lines = test::englishClayProject();
+  lines[test::kSectionLine] = "0  0 24 0 29000000 60 0";
+  lines[test::kFlagsLine] = "0 0 0 1 1 0 0 0 0 ";
+  for (int row = 0; row < 4; ++row) lines[test::kFirstSoilLine + 2 * row + 1] = "0 0 1000 500 1 20 0 100 0 1 1";
+  const test::RunOutput out = test::runProjectText(test::joinLines(lines));
+  ASSERT_EQ(out.status, kRunCompleted) << out.console;
+  ASSERT_EQ(out.result.methods.size(), 2u);
+  const auto doc = nlohmann::json::parse(cli::resultJson(out.result, "pile.kv6d"));
+  const auto csv = cli::resultCsv(out.result);
+  for (size_t m = 0; m < 2; ++m) {
+    const bool general = out.result.methods[m].code == kCodeGeneral;
+    const auto cells = test::csvRows(csv[m].text);
+    EXPECT_EQ(cells[0].back(), "plug_state");
+    for (size_t i = 0; i < out.result.methods[m].rows.size(); ++i) {
+      const auto& row = doc["methods"][m]["rows"][i];
+      EXPECT_EQ(row.contains("plugState"), !general);
+      EXPECT_EQ(row.value("plugState", ""), general ? "" : "plugged") << i;
+      const std::string cell = cells[i + 1].size() == 6 ? cells[i + 1][5] : ""; // an empty last cell reads as none
+      EXPECT_EQ(cell, general ? "" : "plugged") << i;
+    }
   }
 }
 
