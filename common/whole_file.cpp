@@ -58,19 +58,20 @@ pid_t ownerOf(std::string_view name, std::string_view prefix) {
   return ec2 == std::errc() && last == name.data() + name.size() ? pid : 0;
 }
 
-// Removes the temporaries of `file` whose process is gone: a kill between
-// the write and the rename left them. The owner holds a lock on its
+// Removes the temporaries of `file` whose process is gone: it was killed
+// before it renamed them. The owner holds a lock on its
 // temporary while it lives, so one whose number the system does not know
 // (a process of another namespace) is kept while it is locked.
 void removeStaleTemporaries(const fs::path& file) {
   const std::string prefix = temporaryPrefix(file);
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folderOf(file), error)) {
-    const pid_t owner = ownerOf(entry.path().filename().string(), prefix);
+  std::error_code error; // other writers add and remove names meanwhile
+  for (fs::directory_iterator entry(folderOf(file), error), end; !error && entry != end; entry.increment(error)) {
+    const fs::path& path = entry->path();
+    const pid_t owner = ownerOf(path.filename().string(), prefix);
     if (owner <= 0 || kill(owner, 0) == 0 || errno != ESRCH) continue;
-    const int descriptor = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (descriptor < 0) continue;
-    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) unlink(entry.path().c_str());
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) unlink(path.c_str());
     close(descriptor);
   }
 }
@@ -167,30 +168,30 @@ bool WholeFile::open() {
     temporary_.clear();
     return fail(error);
   }
-  flock(descriptor_, LOCK_EX | LOCK_NB); // held until the process ends or the file is closed
+  flock(descriptor_, LOCK_EX | LOCK_NB); // held until it is renamed or the process ends
   if (exists && !takeOwnerAndMode(descriptor_, old)) return fail(errno);
   buffer_.attach(descriptor_);
   return true;
 }
 
 bool WholeFile::finish() {
-  if (descriptor_ < 0) return failure_ ? false : fail(EBADF);
+  if (failure_) return false;
+  if (descriptor_ < 0) return fail(EBADF); // never opened
   stream_.flush();
   if (buffer_.error() != 0) return fail(buffer_.error());
   if (!direct_ && fsync(descriptor_) != 0) return fail(errno);
-  const int closed = close(descriptor_);
-  descriptor_ = -1;
-  if (closed != 0) return fail(errno);
+  finished_ = true;
   return true;
 }
 
 bool WholeFile::replace() {
   if (failure_) return false;
-  if (direct_) return true;
-  if (temporary_.empty() || descriptor_ >= 0) return fail(EBADF); // not finished
-  if (rename(temporary_.c_str(), written_.c_str()) != 0) return fail(errno);
+  if (!finished_) return fail(EBADF);
+  if (!direct_ && rename(temporary_.c_str(), written_.c_str()) != 0) return fail(errno);
   temporary_.clear();
-  syncFolder(written_);
+  // Closed only now: the temporary's lock shows it in use until it is renamed.
+  closeDescriptor();
+  if (!direct_) syncFolder(written_);
   return true;
 }
 

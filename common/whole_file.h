@@ -75,7 +75,8 @@ class WholeFile {
   std::string written_;   // the file the target names, its links followed
   std::string temporary_; // while it exists
   int descriptor_ = -1;
-  bool direct_ = false; // a device or a pipe: written straight into
+  bool direct_ = false;   // a device or a pipe: written straight into
+  bool finished_ = false; // flushed and synced, ready to replace the target
   DescriptorBuffer buffer_;
   std::ostream stream_;
   WriteFailure failure_;
