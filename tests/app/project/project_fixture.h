@@ -3,14 +3,13 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/project/program_data.h"
 #include "app/project/project_tables.h"
+#include "support/files.h"
 
 namespace korva::test {
 
@@ -31,17 +30,9 @@ inline std::vector<std::filesystem::path> ExampleProjects() {
   return projects;
 }
 
-inline std::string Bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+inline std::string Bytes(const std::filesystem::path& path) { return readFile(path); }
 
-inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
+inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) { writeFile(path, bytes); }
 
 // One layer: its soil type, bottom depth, limits and factors, and the
 // property table's two rows (columns in table order).
