@@ -9,7 +9,7 @@
 
 #include "app/project/program_data.h"
 #include "app/project/project_tables.h"
-#include "support/files.h"
+#include "../../support/files.h"
 
 namespace korva::test {
 
