@@ -17,6 +17,7 @@
 #include "driver/cone_reader.h"
 #include "driver/project_reader.h"
 #include "model/input_error.h"
+#include "model/method_numbers.h"
 
 namespace korva {
 namespace {
@@ -97,7 +98,7 @@ class TSavedCopyComparison {
     Value(r7 + "load-transfer method", a_.loadTransferMethod, b_.loadTransferMethod);
     Value(r7 + "offshore switch", a_.offshore, b_.offshore);
     Value(r7 + "reduced-factors switch", a_.useReducedValues, b_.useReducedValues);
-    for (size_t f = 0; f < a_.methodFlags.size(); ++f)
+    for (size_t f = 0; f < kMethodFlags; ++f)
       Value("record 8 (capacity-method flags), flag " + std::to_string(f + 1), a_.methodFlags[f], b_.methodFlags[f]);
     const std::string r9 = "record 9 (profile bottom and constant area), ";
     Value(r9 + "depth of the profile bottom", a_.profileBottom, b_.profileBottom);
@@ -123,6 +124,10 @@ class TSavedCopyComparison {
     }
     Value("record 18 (critical depth), critical-depth option", a_.criticalDepthOption, b_.criticalDepthOption);
     Value("record 18 (critical depth), user-specified critical depth", a_.criticalDepthUser, b_.criticalDepthUser);
+    const std::string r19 = "record 19 (Unified CPT-based method), ";
+    Value(r19 + "Unified method flag", a_.methodFlags[kCodeUnified - 1], b_.methodFlags[kCodeUnified - 1]);
+    Value(r19 + "interface friction angle of sand", a_.unifiedInterfaceAngle, b_.unifiedInterfaceAngle);
+    Value(r19 + "clay factor Fst", a_.unifiedClayFactor, b_.unifiedClayFactor);
   }
 
  private:
@@ -161,6 +166,12 @@ class TSavedCopyComparison {
   TProblems& problems_;
 };
 
+// Where the flag of a method code is in the file.
+std::string FlagPlace(int code) {
+  if (code == kUnifiedMethodCode) return "record 19 (Unified CPT-based method), Unified method flag";
+  return "record 8 (capacity-method flags), flag " + std::to_string(code);
+}
+
 // (c) Codes and ranges that the dialogs enforce.
 void CheckCodesAndRanges(const TProgramData& p, TProblems& problems) {
   if (p.Title.size() > 80) problems.Add("record 1 (title line): the title is longer than 80 characters");
@@ -169,14 +180,18 @@ void CheckCodesAndRanges(const TProgramData& p, TProblems& problems) {
   const std::string r7 = "record 7 (options), ";
   problems.Range(r7 + "computation increment", p.Increment, 0, 500);
   problems.Range(r7 + "pile type", p.PileType, 1, 7);
-  problems.Range(r7 + "load-transfer method", p.TzMethod, 1, p.OffshoreMethods == 1 ? 9 : 5);
+  problems.Range(r7 + "load-transfer method", p.TzMethod, 1, p.OffshoreMethods == 1 ? kCapacityMethods : 5);
   problems.Range(r7 + "offshore switch", p.OffshoreMethods, 0, 1);
   problems.Range(r7 + "reduced-factors switch", p.ReducedFactors, 0, 1);
-  for (int code = 1; code <= 9; ++code)
+  for (int code = 1; code <= kMethodFlags; ++code)
     problems.Range("record 8 (capacity-method flags), flag " + std::to_string(code), p.MethodFlags[size_t(code)], 0, 1);
-  if (p.TzMethod >= 1 && p.TzMethod <= 9 && p.MethodFlags[size_t(p.TzMethod)] != 1)
-    problems.Add("record 8 (capacity-method flags), flag " + std::to_string(p.TzMethod) +
-                 ": the load-transfer method is not among the capacity methods");
+  if (p.TzMethod >= 1 && p.TzMethod <= kCapacityMethods && p.MethodFlags[size_t(p.TzMethod)] != 1)
+    problems.Add(FlagPlace(p.TzMethod) + ": the load-transfer method is not among the capacity methods");
+  const std::string r19 = "record 19 (Unified CPT-based method), ";
+  problems.Range(r19 + "Unified method flag", p.MethodFlags[kUnifiedMethodCode], 0, 1);
+  problems.Range(r19 + "interface friction angle of sand", p.UnifiedInterfaceAngle, kUnifiedInterfaceAngleLeastDeg,
+                 kUnifiedInterfaceAngleMostDeg);
+  problems.Range(r19 + "clay factor Fst", p.UnifiedClayFactor, kUnifiedClayFactorLeast, kUnifiedClayFactorMost);
   const TGridTable& layers = p.Tables().D();
   problems.Range("record 4 (control integers), number of layers", layers.RowCount(), 1, 40);
   for (int layer = 0; layer < layers.RowCount(); ++layer) {

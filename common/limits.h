@@ -11,7 +11,10 @@ inline constexpr int kMaxConePoints = 1000;   // cone penetration data points
 inline constexpr int kMaxSegments = 500;      // computation segments along the profile
 inline constexpr int kMaxNodes = 2 * kMaxSegments;
 inline constexpr int kMaxRows = kMaxSegments + 1; // penetration rows
-inline constexpr int kMethodFlags = 9;            // capacity-method selection flags
+inline constexpr int kMethodFlags = 9;            // capacity-method flags of record 8
+// Capacity methods by method code 1..10: the nine of record 8 and the
+// Unified CPT-based method, whose flag is in record 19.
+inline constexpr int kCapacityMethods = 10;
 inline constexpr int kMaxTzCurves = 90;           // load-transfer curves of one run
 
 } // namespace korva

@@ -43,7 +43,7 @@ struct TGraphLayer {
 
 // What of the project names and completes the graphs.
 struct TGraphContext {
-  TMethodFlags flags{0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
+  TMethodFlags flags{0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0};
   int offshoreSwitch = 0;
   int loadingType = 0;   // 0 compression, 1 tension
   int extraTzCurves = 0; // 1: the file carries t-z curves at the user's depths

@@ -85,7 +85,7 @@ TPlotData ReadPlotData(TWordReader& reader) {
   PlotReading in(reader);
   TPlotData plot;
   TPlotHeader& h = plot.header;
-  h.curveCount = in.Count(kMethodFlags, {"the number of capacity curves"});
+  h.curveCount = in.Count(kCapacityMethods, {"the number of capacity curves"});
   h.pointCount = in.Count(kMaxRows, {"the number of points per curve"});
   h.unitSystem = in.Integer({"the unit system"}) == 1 ? 1 : 2;
   h.loadTransferMethod = in.Integer({"the load-transfer method"});
@@ -155,7 +155,7 @@ TPlotData LoadPlotDataFile(const std::filesystem::path& path, bool extraTzCurves
 
 std::vector<int> CapacityCurveMethods(const TMethodFlags& flags, int offshoreSwitch) {
   std::vector<int> methods;
-  for (int code : {5, 1, 2, 3, 4, 6, 7, 8, 9}) {
+  for (int code : {5, 1, 2, 3, 4, 6, 7, 8, 9, 10}) {
     if (flags[static_cast<size_t>(code)] != 1) continue;
     if (code >= 6 && offshoreSwitch != 1) continue;
     methods.push_back(code);
@@ -164,8 +164,9 @@ std::vector<int> CapacityCurveMethods(const TMethodFlags& flags, int offshoreSwi
 }
 
 std::string MethodCurveName(int methodCode) {
-  static const char* const kNames[] = {"", "FHWA", "USACE", "Lambda", "API", "User Spec.", "NGI", "MTD", "FUGRO", "UWA"};
-  return methodCode >= 1 && methodCode <= 9 ? kNames[methodCode] : "";
+  static const char* const kNames[] = {"",    "FHWA", "USACE", "Lambda", "API",    "User Spec.",
+                                       "NGI", "MTD",  "FUGRO", "UWA",    "Unified"};
+  return methodCode >= 1 && methodCode <= kCapacityMethods ? kNames[methodCode] : "";
 }
 
 std::vector<int> CurveMethods(const TPlotData& plot, const TMethodFlags& flags, int offshoreSwitch) {

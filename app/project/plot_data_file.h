@@ -17,8 +17,10 @@ namespace korva {
 class TWordReader;
 
 // Method codes: 1 FHWA, 2 USACE, 3 Revised Lambda, 4 API RP 2A,
-// 5 user-specified (general method), 6 NGI, 7 ICP/MTD, 8 Fugro, 9 UWA.
+// 5 user-specified (general method), 6 NGI, 7 ICP/MTD, 8 Fugro, 9 UWA,
+// 10 Unified CPT-based.
 inline constexpr int kGeneralMethodCode = 5;
+inline constexpr int kUnifiedMethodCode = 10;
 
 struct TPlotHeader {
   int curveCount = 0;         // nc
@@ -95,11 +97,11 @@ void ReadPlotResults(TWordReader& reader, TPlotData& plot, bool extraTzCurves);
 TPlotData LoadPlotDataFile(const std::filesystem::path& path, bool extraTzCurves);
 
 // Selection flags indexed by method code (index 0 unused), as the project holds them.
-using TMethodFlags = std::array<int, 10>;
+using TMethodFlags = std::array<int, kCapacityMethods + 1>;
 
 // The methods whose capacity curves an analysis writes, in the file's order:
 // the general method, FHWA, USACE, Lambda, API, then the offshore methods
-// when the offshore switch is 1.
+// (the Unified one last) when the offshore switch is 1.
 std::vector<int> CapacityCurveMethods(const TMethodFlags& flags, int offshoreSwitch);
 
 // The curve name of a method in the result graphs ("User Spec.", "FHWA", ...).

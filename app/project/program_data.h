@@ -13,6 +13,7 @@
 #include "app/project/driveability_file.h"
 #include "app/project/plot_data_file.h"
 #include "app/project/resistance_profile.h"
+#include "common/unified_parameters.h"
 #include "common/whole_file.h"
 
 namespace korva {
@@ -106,7 +107,9 @@ class TProgramData {
   int CriticalDepthOption = 0;
   long double CriticalDepth = 0;      // ft / m
   TResistanceProfile ResistanceProfile;
-  TMethodFlags MethodFlags{0, 0, 0, 0, 1, 0, 0, 0, 0, 0}; // by method code, index 0 unused
+  TMethodFlags MethodFlags{0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}; // by method code, index 0 unused
+  long double UnifiedInterfaceAngle = kUnifiedInterfaceAngleDefaultDeg; // delta_f of sand, degrees
+  long double UnifiedClayFactor = kUnifiedClayFactorDefault;            // Fst
   // Settings of the cone penetration readings, kept in memory only.
   std::string CptReadingsFile;
   std::string CptTest; // of an AGS4 file: LOCA_ID:SCPG_TESN

@@ -41,6 +41,7 @@ class TProjectFileReader {
     if (current_) {
       p_.CriticalDepthOption = r_.ReadInteger();
       p_.CriticalDepth = r_.ReadReal();
+      ReadUnifiedMethod();
     }
   }
 
@@ -148,6 +149,15 @@ class TProjectFileReader {
     const int count = ReadCount(r_, kMaxExtraTzDepths, "number of extra t-z depths");
     depths.SetRowCount(count);
     for (int row = 0; row < count; ++row) depths.Cell(0, row).SetFloat(r_.ReadReal());
+  }
+
+  // Record 19 on a line of its own, as the analysis reads it; files written
+  // before the Unified method end before it.
+  void ReadUnifiedMethod() {
+    if (!r_.NextLineWithWords()) return;
+    p_.MethodFlags[kUnifiedMethodCode] = r_.ReadInteger();
+    p_.UnifiedInterfaceAngle = r_.ReadReal();
+    p_.UnifiedClayFactor = r_.ReadReal();
   }
 
   void ReadSectionTable() {

@@ -133,6 +133,9 @@ std::string ProjectFileText(const TProgramData& p) {
     for (int row = 0; row < areas.RowCount(); ++row) text += TRecord().Text(Cell(areas, 0, row)).Text(Cell(areas, 1, row)).Line();
   }
   text += TRecord().Int(p.CriticalDepthOption).Real(p.CriticalDepth).Line();
+  const int unified = p.MethodFlags[kUnifiedMethodCode];
+  if (unifiedRecordNeeded(unified, static_cast<double>(p.UnifiedInterfaceAngle), static_cast<double>(p.UnifiedClayFactor)))
+    text += TRecord().Int(unified).Real(p.UnifiedInterfaceAngle).Real(p.UnifiedClayFactor).Line();
   return text;
 }
 

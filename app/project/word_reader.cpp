@@ -75,6 +75,12 @@ void TWordReader::nextLine() {
 
 bool TWordReader::AtEnd() const { return atEnd_; }
 
+bool TWordReader::NextLineWithWords() {
+  do nextLine();
+  while (!atEnd_ && current_.Count() == 0);
+  return !atEnd_;
+}
+
 int TWordReader::WordsOnLine() const { return current_.Count(); }
 
 std::string TWordReader::NextWord() {

@@ -64,6 +64,11 @@ class TWordReader {
   // of the next line, whatever words of this one were handed out.
   std::string ReadLine();
 
+  // Leaves the rest of the current line unread and moves to the next line
+  // with words: the start of a record that a file may end before. False at
+  // the end of the file.
+  bool NextLineWithWords();
+
   // The current line, counted from 1, and the words of it handed out.
   int LineNumber() const { return line_ + 1; }
   int WordIndex() const { return word_; }

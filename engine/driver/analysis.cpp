@@ -82,7 +82,7 @@ void printTable(RunState& s, int code, bool tensionHeading) {
 // Curves in the plot data file: one per printed table.
 int capacityCurveCount(const RunState& s) {
   int n = 0;
-  for (int code = kCodeFhwa; code <= kCodeUwa; ++code) {
+  for (int code = kCodeFhwa; code <= kMethodCodes; ++code) {
     if (!s.input.methodSelected(code)) continue;
     if (code == kCodeGeneral && !generalMethodApplies(s.profile)) continue;
     if (code >= kCodeNgi && s.input.offshore != 1) continue;
@@ -118,6 +118,10 @@ void passTwo(RunState& s) {
     computeMethod(s, m.methodNo, m.routine);
     printTable(s, methodCode(m.methodNo), tension);
   }
+  // The Unified method came later and runs only when it is selected.
+  if (!s.input.methodSelected(kCodeUnified)) return;
+  computeMethod(s, kUnified, unifiedMethod);
+  printTable(s, kCodeUnified, tension);
 }
 
 // The soil profile must reach two diameters below the pile tip.
@@ -147,7 +151,7 @@ CapacityProfile handOver(const RunState& s) {
   const int code = s.input.loadTransferMethod;
   CapacityProfile out;
   out.rows = s.profile.np + 1;
-  const bool available = code >= kCodeFhwa && code <= kCodeUwa && s.capacity[code].computed;
+  const bool available = code >= kCodeFhwa && code <= kMethodCodes && s.capacity[code].computed;
   if (!available) {
     s.console << "The load-transfer method " << code
               << " has no capacity in this run; the load-transfer curves carry no load.\n";

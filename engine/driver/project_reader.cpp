@@ -4,6 +4,7 @@
 
 #include "driver/record_reader.h"
 #include "model/constants.h"
+#include "model/method_numbers.h"
 #include "model/input_error.h"
 
 namespace korva {
@@ -170,6 +171,14 @@ ProjectInput readProjectFile(std::istream& in, const std::string& fileLabel) {
   r.beginRecord(18, "critical depth");
   p.criticalDepthOption = r.readInt("critical-depth option");
   p.criticalDepthUser = r.readReal("user-specified critical depth");
+
+  // Files written before the Unified method end here.
+  r.beginRecord(19, "Unified CPT-based method");
+  if (r.recordPresent()) {
+    p.methodFlags[kCodeUnified - 1] = r.readInt("Unified method flag");
+    p.unifiedInterfaceAngle = r.readReal("interface friction angle of sand");
+    p.unifiedClayFactor = r.readReal("clay factor Fst");
+  }
   return p;
 }
 

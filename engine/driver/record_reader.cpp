@@ -92,6 +92,12 @@ bool RecordReader::moreOnLine() const {
   return false;
 }
 
+bool RecordReader::recordPresent() {
+  while (!moreOnLine())
+    if (!nextLine()) return false;
+  return true;
+}
+
 std::string RecordReader::readText(std::string_view field, size_t width) {
   if (!nextLine()) fail("the file ends before the " + std::string(field));
   lineLoaded_ = false; // a text record takes the whole line

@@ -32,6 +32,9 @@ class RecordReader {
 
   // Whether the line being read holds another value.
   bool moreOnLine() const;
+  // Whether the record begun is in the file: false when only blank lines
+  // follow, for a record that a file may end before.
+  bool recordPresent();
 
  private:
   std::string nextToken(std::string_view field);

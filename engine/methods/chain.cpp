@@ -35,7 +35,9 @@ void computeUnitEndBearing(RunState& s, int methodNo) {
   for (int k = 1; k <= p.nSegments; ++k) {
     const Segment& seg = p.seg[k];
     NodePair q;
-    if (seg.soilType != 1) {
+    if (methodNo == kUnified) {
+      q = unifiedEndBearing(s, k);
+    } else if (seg.soilType != 1) {
       q = (methodNo >= kIcp) ? icpClayEndBearing(s, k) : clayEndBearing(seg);
     } else if (methodNo == kFhwa) {
       q = fhwaSandEndBearing(s, k);
@@ -170,6 +172,9 @@ void assembleTipRows(RunState& s, int methodNo) {
   for (int k = 1; k <= p.nSegments; ++k) limit[2 * k - 1] = limit[2 * k] = p.seg[k].qMax;
 
   const DepthIntegral bearingAlong(p, s.chain.unitEndBearing), limitAlong(p, limit);
+  // The Unified method bears on the gross area whatever the plug: its
+  // effective area ratio carries the plugging.
+  const bool grossArea = methodNo == kUnified;
   const bool closed = in.insideDiameter < kClosedEnded || in.enhancedInsideDiameter < kClosedEnded;
   auto& state = s.chain.plugState[methodNo];
   for (int i = 1; i <= p.np + 1; ++i) {
@@ -185,7 +190,7 @@ void assembleTipRows(RunState& s, int methodNo) {
     const real unplugged = s.chain.unpluggedTip[i];
     real tip = plugged;
     int plugState = 1;
-    if (!closed && unplugged <= plugged + 1.0e-6) {
+    if (!closed && !grossArea && unplugged <= plugged + 1.0e-6) {
       tip = unplugged;
       plugState = (in.enhancedInsideDiameter < kOpenEndedDiameter && in.enhancedLength > 1.0e-4) ? 1 : 2;
       if (in.plugOption == 1) { tip = plugged; plugState = 1; }

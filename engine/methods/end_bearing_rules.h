@@ -31,4 +31,8 @@ NodePair apiSandEndBearing(const RunState& s, int k);
 // Sand, NGI, ICP/MTD, Fugro and UWA (method numbers 5 to 8), from qc.
 NodePair offshoreSandEndBearing(const RunState& s, int methodNo, int k);
 
+// Sand and clay, Unified (method number 9), from qc and the effective area
+// ratio, limited by qMax.
+NodePair unifiedEndBearing(const RunState& s, int k);
+
 } // namespace korva

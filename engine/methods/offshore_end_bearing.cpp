@@ -1,11 +1,13 @@
 // Unit end bearing of the CPT-based offshore methods: qc-based rules in sand
-// and the ICP clay rule, with the tip cone resistance qcTip of the segment.
+// and the ICP clay rule, with the tip cone resistance qcTip of the segment;
+// the Unified method's rules in sand and clay.
 #include <algorithm>
 #include <cmath>
 
 #include "methods/end_bearing_rules.h"
 #include "methods/offshore_terms.h"
 #include "methods/profile.h"
+#include "methods/unified_cpt.h"
 
 namespace korva {
 namespace {
@@ -84,6 +86,16 @@ NodePair offshoreSandEndBearing(const RunState& s, int methodNo, int k) {
     }
   }
   return {capAtQMax(seg, q.top), capAtQMax(seg, q.bottom)};
+}
+
+NodePair unifiedEndBearing(const RunState& s, int k) {
+  const ProjectInput& in = s.input;
+  const Segment& seg = s.profile.seg[k];
+  const real qc = qcAt(in, s.cone, s.profile, k, endBearingPa(in));
+  const real areaRatio = unifiedPile(in).areaRatio;
+  const real q = capAtQMax(seg, seg.soilType == 1 ? unifiedSandEndBearing(qc, areaRatio)
+                                                  : unifiedClayEndBearing(qc, areaRatio));
+  return {q, q};
 }
 
 NodePair icpClayEndBearing(const RunState& s, int k) {

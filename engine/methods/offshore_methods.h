@@ -6,9 +6,10 @@
 
 namespace korva {
 
-void ngiMethod(RunState& s);   // method number 5
-void icpMethod(RunState& s);   // method number 6
-void fugroMethod(RunState& s); // method number 7
-void uwaMethod(RunState& s);   // method number 8
+void ngiMethod(RunState& s);     // method number 5
+void icpMethod(RunState& s);     // method number 6
+void fugroMethod(RunState& s);   // method number 7
+void uwaMethod(RunState& s);     // method number 8
+void unifiedMethod(RunState& s); // method number 9
 
 } // namespace korva

@@ -23,6 +23,7 @@ inline constexpr MethodName kMethodNames[kMethodCodes + 1] = {
     {"icp", "ICP/MTD"},
     {"fugro", "Fugro"},
     {"uwa", "UWA"},
+    {"unified", "Unified (CPT)"},
 };
 
 inline const MethodName& methodName(int code) { return kMethodNames[code >= 1 && code <= kMethodCodes ? code : 0]; }

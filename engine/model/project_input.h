@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "common/unified_parameters.h"
 #include "model/limits.h"
 
 namespace korva {
@@ -68,8 +69,9 @@ struct ProjectInput {
   int offshore = 0;            // 1 runs the CPT-based offshore methods
   int useReducedValues = 0;    // 1: factored skin friction to the load-transfer curves
 
-  // Record 8: FHWA, USACE, Lambda, API, user, NGI, ICP/MTD, Fugro, UWA.
-  std::array<int, kMethodFlags> methodFlags{};
+  // By method code: record 8 (FHWA, USACE, Lambda, API, user, NGI, ICP/MTD,
+  // Fugro, UWA), then the Unified method's flag of record 19.
+  std::array<int, kCapacityMethods> methodFlags{};
 
   // Record 9.
   real profileBottom = 0;
@@ -100,6 +102,11 @@ struct ProjectInput {
   // Record 18.
   int criticalDepthOption = 0; // 0 by density, 1 at 3.5 ksf, 2 user depth
   real criticalDepthUser = 0;
+
+  // Record 19, optional: the Unified method's flag (in methodFlags) and
+  // parameters.
+  real unifiedInterfaceAngle = kUnifiedInterfaceAngleDefaultDeg; // delta_f of sand, degrees
+  real unifiedClayFactor = kUnifiedClayFactorDefault;            // Fst
 
   bool english() const { return unitSystem == 1; }
   bool methodSelected(int flag) const { return methodFlags[flag - 1] == 1; }

@@ -24,7 +24,8 @@ TableTitle titleOf(int methodCode) {
     case kCodeNgi: return {10, "*  NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD  *"};
     case kCodeIcp: return {20, "*  IMPERIAL COLLEGE (MTD) METHOD  *"};
     case kCodeFugro: return {20, "*    FUGRO 2004 (FUGRO) METHOD    *"};
-    default: return {13, "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *"};
+    case kCodeUwa: return {13, "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *"};
+    default: return {15, "*  UNIFIED CPT-BASED METHOD (2020/2022)  *"};
   }
 }
 

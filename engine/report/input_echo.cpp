@@ -15,12 +15,12 @@ using report::writeLine;
 using report::writeText;
 
 // One name per method code, which is also the capacity-method flag number.
-constexpr std::array<std::string_view, kMethodFlags> kMethodNames = {
+constexpr std::array<std::string_view, kMethodCodes> kMethodNames = {
     "- FHWA (Federal Highway Administration)",    "- USACE (U.S. Army Corps of Engineers)",
     "- Revised Lambda",                           "- API RP 2A (American Petroleum Institute)",
     "- Load-transfer Units specified by User",    "- NGI (Norwegian Geotechnical Institute)",
     "- ICP/MTD (Imperial College of London)",     "- FUGRO (Offshore Driven Piles in Sand)",
-    "- UWA (University of Western Australia)"};
+    "- UWA (University of Western Australia)",    "- Unified (CPT)"};
 
 void writeBoxedTitle(std::ostream& out, std::string_view title) {
   int width = static_cast<int>(title.size());
@@ -42,7 +42,7 @@ void writeLoadTransferMethod(std::ostream& out, const ProjectInput& in) {
   writeEmptyLines(out, 2);
   writeText(out, 10, "METHOD FOR UNIT LOAD TRANSFERS : ");
   writeEmptyLines(out, 1);
-  if (in.loadTransferMethod >= 1 && in.loadTransferMethod <= kMethodFlags)
+  if (in.loadTransferMethod >= 1 && in.loadTransferMethod <= kMethodCodes)
     writeText(out, 10, kMethodNames[static_cast<size_t>(in.loadTransferMethod - 1)]);
   writeText(out, 10,
             in.useReducedValues == 1 ? "  Reduced Unit Side Friction and Unit Side Resistance are used."
@@ -70,13 +70,17 @@ void writeCapacityMethods(std::ostream& out, const ProjectInput& in, const UnitL
   writeEmptyLines(out, 3);
   writeText(out, 10, "COMPUTATION METHOD(S) FOR PILE CAPACITY : ");
   writeEmptyLines(out, 1);
-  for (int flag = 1; flag <= kMethodFlags; ++flag) {
+  for (int flag = 1; flag <= kMethodCodes; ++flag) {
     if (!in.methodSelected(flag)) continue;
     writeText(out, 10, kMethodNames[static_cast<size_t>(flag - 1)]);
     if (flag == kCodeUsace) writeCriticalDepthNote(out, in, labels);
     if (flag == kCodeIcp)
       writeText(out, 10, in.clayDrainage == 1 ? "  # Use Drained Condition for Clay"
                                               : "  # Use Undrained Condition for Clay");
+    if (flag == kCodeUnified) {
+      writeLine(out, echo::valueLine("  # Interface friction angle (sand) =", in.unifiedInterfaceAngle, "deg"));
+      writeLine(out, indented(10, "  # Clay factor Fst                 =").f(in.unifiedClayFactor, 10, 2));
+    }
   }
 }
 

@@ -55,7 +55,8 @@ const char* tableTitle(int code) {
                                  "NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD",
                                  "IMPERIAL COLLEGE (MTD) METHOD",
                                  "FUGRO 2004 (FUGRO) METHOD",
-                                 "UNIV. OF WESTERN AUSTRALIA (UWA) METHOD"};
+                                 "UNIV. OF WESTERN AUSTRALIA (UWA) METHOD",
+                                 "UNIFIED CPT-BASED METHOD (2020/2022)"};
   return titles[code];
 }
 

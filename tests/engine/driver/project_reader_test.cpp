@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/input_error.h"
+#include "model/method_numbers.h"
 #include "support/project_text.h"
 
 namespace korva {
@@ -105,6 +106,41 @@ TEST(ProjectReader, OptionalRecords) {
   EXPECT_DOUBLE_EQ(p.extraTzDepths[0], 10.5);
   EXPECT_EQ(p.sectionOption, 2);  // two rows and no option given
   EXPECT_EQ(p.criticalDepthOption, 0);
+}
+
+// Record 19 follows the critical depth in files that select the Unified
+// method or change its parameters; without it (blank lines do not count)
+// the method is off with its defaults.
+TEST(ProjectReader, UnifiedMethodRecordWhenPresent) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> after; // lines after record 18
+    int flag;
+    real interfaceAngle, clayFactor;
+  };
+  const Case cases[] = {
+      {"absent", {}, 0, 29, 1},
+      {"blank lines only", {"", "  "}, 0, 29, 1},
+      {"selected", {"1 29 1"}, 1, 29, 1},
+      {"off with other parameters, after a blank line", {"", "0 31.5 0.8"}, 0, 31.5, 0.8},
+  };
+  for (const Case& c : cases) {
+    auto lines = englishClayProject();
+    ASSERT_EQ(lines.size(), test::kCriticalDepthLine + 1u);
+    lines.insert(lines.end(), c.after.begin(), c.after.end());
+    const ProjectInput p = read(lines);
+    EXPECT_EQ(p.methodSelected(kCodeUnified), c.flag == 1) << c.what;
+    EXPECT_EQ(p.methodFlags[kCodeUnified - 1], c.flag) << c.what;
+    EXPECT_DOUBLE_EQ(p.unifiedInterfaceAngle, c.interfaceAngle) << c.what;
+    EXPECT_DOUBLE_EQ(p.unifiedClayFactor, c.clayFactor) << c.what;
+  }
+  auto lines = englishClayProject();
+  lines.push_back("1 abc 1");
+  EXPECT_EQ(readError(joinLines(lines)), "pile.kv6d, record 19 (Unified CPT-based method): expected a number for the "
+                                         "interface friction angle of sand, found 'abc'");
+  lines.back() = "1 29";
+  EXPECT_EQ(readError(joinLines(lines)),
+            "pile.kv6d, record 19 (Unified CPT-based method): the file ends before the clay factor Fst");
 }
 
 TEST(ProjectReader, ErrorsNameTheFileRecordAndField) {

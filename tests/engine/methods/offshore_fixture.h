@@ -65,7 +65,8 @@ inline MethodRoutine routineOf(int methodNo) {
     case kNgi: return ngiMethod;
     case kIcp: return icpMethod;
     case kFugro: return fugroMethod;
-    default: return uwaMethod;
+    case kUwa: return uwaMethod;
+    default: return unifiedMethod;
   }
 }
 
@@ -74,7 +75,8 @@ inline const char* nameOf(int methodNo) {
     case kNgi: return "NGI";
     case kIcp: return "ICP/MTD";
     case kFugro: return "Fugro";
-    default: return "UWA";
+    case kUwa: return "UWA";
+    default: return "Unified";
   }
 }
 
