@@ -13,7 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* kProjects = "clay-pipe-english.kv6d fhwa-hpile-english.kv6d offshore-pipe-si.kv6d sand-pipe-si.kv6d";
+const char* kProjects =
+    "clay-pipe-english.kv6d fhwa-hpile-english.kv6d offshore-pipe-si.kv6d sand-pipe-si.kv6d unified-offshore-si.kv6d";
 
 // The report without its date line, which differs between runs.
 std::string undated(const std::string& report) {
@@ -33,6 +34,7 @@ const char* tableTitle(const std::string& method) {
   if (method == "icp") return "(MTD) METHOD";
   if (method == "fugro") return "(FUGRO) METHOD";
   if (method == "uwa") return "(UWA) METHOD";
+  if (method == "unified") return "*  UNIFIED CPT-BASED METHOD (2020/2022)  *";
   return "* GENERAL METHOD *";
 }
 
@@ -65,7 +67,7 @@ TEST(BatchCommand, SummaryRowsAreTheReportsTipRowsAndABrokenProjectStops) {
     EXPECT_EQ(row[7], project.find("english") != std::string::npos ? "ft/kip" : "m/kN");
     ++methods;
   }
-  EXPECT_EQ(methods, 4 + 4 + 5 + 4);
+  EXPECT_EQ(methods, 4 + 4 + 5 + 4 + 6);
   fs::remove_all(dir);
 }
 

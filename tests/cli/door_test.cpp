@@ -68,6 +68,23 @@ TEST(Door, CheckListsEveryProblemOnItsOwnLine) {
   fs::remove_all(folder);
 }
 
+TEST(Door, CheckValidatesTheUnifiedRecord) {
+  const fs::path folder = test::freshFolder();
+  const fs::path in = CopyExample("unified-offshore-si", folder);
+  std::string text = Bytes(in);
+  text.replace(text.rfind("1 29 1\r\n"), 8, "2 45 0.1\r\n");
+  test::WriteBytes(in, text);
+  const std::string n = in.string();
+  const Result r = runDoor({"check", n});
+  EXPECT_EQ(r.status, 1);
+  const std::string r19 = ": record 19 (Unified CPT-based method), ";
+  EXPECT_EQ(r.out, n + r19 + "Unified method flag: the load-transfer method is not among the capacity methods\n" +
+                       n + r19 + "Unified method flag 2: Entry must be between 0 and 1.\n" +
+                       n + r19 + "interface friction angle of sand 45: Entry must be between 15 and 40.\n" +
+                       n + r19 + "clay factor Fst 0.1: Entry must be between 0.2 and 1.5.\n");
+  fs::remove_all(folder);
+}
+
 TEST(Door, CheckReportsAReadingErrorAlone) {
   const fs::path folder = test::freshFolder();
   const fs::path in = CopyExample("clay-pipe-english", folder);

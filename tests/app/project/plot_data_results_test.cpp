@@ -53,7 +53,8 @@ std::string NameOfTitle(const std::string& title) {
   static const std::pair<const char*, const char*> kTitles[] = {
       {"GENERAL METHOD", "User Spec."}, {"FED. HWY.", "FHWA"}, {"ARMY CORPS", "USACE"},
       {"LAMBDA 2", "Lambda"},           {"API RP-2A", "API"},  {"(NGI)", "NGI"},
-      {"(MTD)", "MTD"},                 {"(FUGRO)", "FUGRO"},  {"(UWA)", "UWA"}};
+      {"(MTD)", "MTD"},                 {"(FUGRO)", "FUGRO"},  {"(UWA)", "UWA"},
+      {"UNIFIED CPT-BASED", "Unified"}};
   for (const auto& [key, name] : kTitles)
     if (title.find(key) != std::string::npos) return name;
   return "?" + title;
@@ -94,6 +95,7 @@ const Variant kVariants[] = {
     {"FHWA H-pile", "fhwa-hpile-english", nullptr},
     {"offshore pipe", "offshore-pipe-si", nullptr},
     {"sand pipe", "sand-pipe-si", nullptr},
+    {"Unified CPT-based pipe, driving the load transfer", "unified-offshore-si", nullptr},
     {"uplift pile with a stick-up and extra t-z depths", "uplift-pipe-english", nullptr},
     {"general flag without user values", "clay-pipe-english",
      [](TProgramData& p) {

@@ -99,7 +99,9 @@ inline void FillFullProject(TProgramData& p) {
   p.TzMethod = 7;
   p.OffshoreMethods = 1;
   p.ReducedFactors = 1;
-  p.MethodFlags = {0, 1, 1, 0, 1, 1, 1, 1, 0, 1};
+  p.MethodFlags = {0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1};
+  p.UnifiedInterfaceAngle = 31.5L;
+  p.UnifiedClayFactor = 0.85L;
   p.SectionArea = 21.8L;
   p.ExtraTzCurves = 1;
   p.LoadingType = 1;

@@ -76,6 +76,38 @@ TEST(RoundTrip, EveryMemberAndTableSavedLoadedAndSavedAgainInBothSystems) {
   }
 }
 
+// Record 19 is written when the Unified method is selected or one of its
+// parameters is not the default, and reads back to the same project; without
+// it the file ends with record 18, as files before the method did.
+TEST(RoundTrip, UnifiedRecordOnlyWhenItCarriesSomething) {
+  struct Case {
+    int flag;
+    long double interfaceAngle, clayFactor;
+    const char* record; // after record 18 ("0 0"), which ends the file without it
+  };
+  const Case cases[] = {{0, 29, 1, ""},
+                        {1, 29, 1, "1 29 1\r\n"},
+                        {0, 31.5L, 1, "0 31.5 1\r\n"},
+                        {0, 29, 0.85L, "0 29 0.85\r\n"}};
+  const fs::path example = test::ExamplesFolder() / "offshore-pipe-si" / "offshore-pipe-si.kv6d";
+  for (const Case& c : cases) {
+    auto project = std::make_unique<Project>();
+    ASSERT_TRUE(project->data.Load(example.string(), true).messages.empty());
+    project->data.MethodFlags[kUnifiedMethodCode] = c.flag;
+    project->data.UnifiedInterfaceAngle = c.interfaceAngle;
+    project->data.UnifiedClayFactor = c.clayFactor;
+    const std::string text = ProjectFileText(project->data);
+    EXPECT_TRUE(text.ends_with(std::string("\r\n0 0\r\n") + c.record)) << c.record;
+    EXPECT_EQ(text.substr(0, Bytes(example).size()), Bytes(example)) << "records 1 to 18 as before";
+    auto again = std::make_unique<Project>();
+    ASSERT_TRUE(again->data.LoadText(text, true).messages.empty());
+    EXPECT_EQ(again->data.MethodFlags[kUnifiedMethodCode], c.flag);
+    EXPECT_EQ(again->data.UnifiedInterfaceAngle, c.interfaceAngle);
+    EXPECT_EQ(again->data.UnifiedClayFactor, c.clayFactor);
+    EXPECT_EQ(ProjectFileText(again->data), text);
+  }
+}
+
 // The numbers of a file in order, with the words that are not numbers skipped.
 std::vector<double> Numbers(const std::string& text) {
   std::vector<double> numbers;
