@@ -47,7 +47,8 @@ void FullAnalysis(benchmark::State& state) {
 BENCHMARK(FullAnalysis)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // The benchmark project of bench/projects: 500 segments, every method with
-// the offshore four, every row printed, its cone data file read once.
+// the offshore ones and the Unified method, every row printed, its cone data
+// file read once.
 void EveryMethodAnalysis(benchmark::State& state) {
   korva::ProjectInput input;
   korva::ConeData cone;
