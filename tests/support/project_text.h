@@ -49,4 +49,12 @@ inline std::string joinLines(const std::vector<std::string>& lines, const char* 
   return s;
 }
 
+// The records of a project data file's text, each without its CRLF.
+inline std::vector<std::string> projectRecords(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(text.substr(at, end - at));
+  return lines;
+}
+
 } // namespace korva::test

@@ -33,13 +33,7 @@ constexpr const char* kNoPi = "ERROR - NO DATA FOUND FOR PLASTIC INDEX.";
 constexpr size_t kSection = 4, kLoading = 22, kPlug = 23;
 constexpr size_t kSandTopB = 10, kSandBottomB = 12, kClayTopB = 14, kClayBottomB = 16;
 
-std::vector<std::string> exampleLines() {
-  std::vector<std::string> lines;
-  std::string text = test::readFile(kExample + ".kv6d");
-  for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
-    lines.push_back(text.substr(at, end - at));
-  return lines;
-}
+std::vector<std::string> exampleLines() { return test::projectRecords(test::readFile(kExample + ".kv6d")); }
 
 size_t countOf(const std::string& text, const std::string& what) {
   size_t n = 0;

@@ -13,10 +13,6 @@
 #include "support/report_tables.h"
 #include "support/run_project.h"
 
-#ifndef KORVA_SOURCE_DIR
-#define KORVA_SOURCE_DIR "." // the build names the repository; by hand, run from its root
-#endif
-
 namespace korva {
 namespace {
 
@@ -31,13 +27,7 @@ constexpr const char* kUwaTitle = "*  UNIV. OF WESTERN AUSTRALIA (UWA) METHOD  *
 constexpr size_t kOptions = 6, kLoading = 22, kUnifiedRecord = 28;
 constexpr size_t kLayerRows[3] = {9, 13, 17}; // top row's line A; B, bottom A and bottom B follow
 
-std::vector<std::string> exampleLines() {
-  std::vector<std::string> lines;
-  const std::string text = test::readFile(kExample + ".kv6d");
-  for (size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2)
-    lines.push_back(text.substr(at, end - at));
-  return lines;
-}
+std::vector<std::string> exampleLines() { return test::projectRecords(test::readFile(kExample + ".kv6d")); }
 
 // Layer k (0..2) made sand or clay from its top depth to its bottom depth.
 void makeLayer(std::vector<std::string>& lines, size_t layer, bool sand, const std::string& top,
