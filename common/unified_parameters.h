@@ -8,19 +8,19 @@ namespace korva {
 // Interface friction angle delta_f of the sand rule, degrees. Lehane et al.
 // (2020) calibrated the method with 29 degrees where no interface shear test
 // gives another value.
-inline constexpr double kUnifiedInterfaceAngleDefaultDeg = 29;
-inline constexpr double kUnifiedInterfaceAngleLeastDeg = 15;
-inline constexpr double kUnifiedInterfaceAngleMostDeg = 40;
+inline constexpr long double kUnifiedInterfaceAngleDefaultDeg = 29;
+inline constexpr long double kUnifiedInterfaceAngleLeastDeg = 15;
+inline constexpr long double kUnifiedInterfaceAngleMostDeg = 40;
 
 // Clay factor Fst of the clay rule (Lehane et al. 2022): 1 unless site
 // experience gives another.
-inline constexpr double kUnifiedClayFactorDefault = 1;
-inline constexpr double kUnifiedClayFactorLeast = 0.2;
-inline constexpr double kUnifiedClayFactorMost = 1.5;
+inline constexpr long double kUnifiedClayFactorDefault = 1;
+inline constexpr long double kUnifiedClayFactorLeast = 0.2L;
+inline constexpr long double kUnifiedClayFactorMost = 1.5L;
 
 // Whether record 19 carries anything: a project without it, or with it at
 // the defaults and the method off, saves without the record.
-inline bool unifiedRecordNeeded(int flag, double interfaceAngleDeg, double clayFactor) {
+inline bool unifiedRecordNeeded(int flag, long double interfaceAngleDeg, long double clayFactor) {
   return flag == 1 || interfaceAngleDeg != kUnifiedInterfaceAngleDefaultDeg || clayFactor != kUnifiedClayFactorDefault;
 }
 

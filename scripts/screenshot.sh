@@ -24,7 +24,7 @@ echo "$out"
 # each, one a line; NAME@EXAMPLE shows it with another example than the clay pipe.
 dialogs=(
   SoilLayersNew
-  PrintingIncrements1
+  PrintingIncrements1@unified-offshore-si
   CompText
   PrintExtratz1
   DataTitle

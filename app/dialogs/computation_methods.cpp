@@ -15,7 +15,8 @@ const std::array<const char*, kMethodCount + 1> kLoadTransferCaptions{
     "&NGI (Norwegian Geotechnical Institute) (**)",
     "&ICP/MTD (Imperial College of London) (**)",
     "Fugro (Offshore Driven Piles in Sand) (**)",
-    "UWA (University of Western Australia) (**)"};
+    "UWA (University of Western Australia) (**)",
+    "Unified CPT-based (**)"};
 
 const std::array<const char*, kMethodCount + 1> kCapacityCaptions{
     "",
@@ -27,7 +28,8 @@ const std::array<const char*, kMethodCount + 1> kCapacityCaptions{
     "&NGI (Norwegian Geotechnical Institute) ",
     "&ICP/MTD (Imperial College of London) ",
     "Fugro (Offshore Driven Piles in Sand) ",
-    "UWA (University of Western Australia) "};
+    "UWA (University of Western Australia) ",
+    "Unified CPT-based method"};
 
 void TfrmWaterDepthModel::Fill() {
   const TProgramData& project = context_.project;
@@ -41,12 +43,19 @@ void TfrmWaterDepthModel::Fill() {
   CriticalDepth = MakeField({"", "L2"}, project.UnitSystem, project.CriticalDepth);
   TensionFactor = MakeField({"&Reduction factor for tension loading", "", 0.001L, 10}, project.UnitSystem,
                             project.TensionFactor);
+  InterfaceAngle = MakeField({"Interface friction angle (sand)", "degrees", kUnifiedInterfaceAngleLeastDeg,
+                              kUnifiedInterfaceAngleMostDeg},
+                             project.UnitSystem, project.UnifiedInterfaceAngle);
+  ClayFactor = MakeField({"Clay factor Fst", "", kUnifiedClayFactorLeast, kUnifiedClayFactorMost}, project.UnitSystem,
+                         project.UnifiedClayFactor);
   Enable();
 }
 
 void TfrmWaterDepthModel::Enable() {
   CriticalDepth.SetEnabled(CriticalDepthFieldEnabled());
   TensionFactor.SetEnabled(TensionFactorEnabled());
+  InterfaceAngle.SetEnabled(UnifiedParametersEnabled());
+  ClayFactor.SetEnabled(UnifiedParametersEnabled());
 }
 
 void TfrmWaterDepthModel::SelectLoadTransfer(int code) {
@@ -84,7 +93,7 @@ void TfrmWaterDepthModel::ClearSelections() {
 TCommitResult TfrmWaterDepthModel::Commit() {
   TCommitResult result;
   Enable();
-  if (!ValidateFields({&CriticalDepth, &TensionFactor}, result)) return result;
+  if (!ValidateFields({&CriticalDepth, &TensionFactor, &InterfaceAngle, &ClayFactor}, result)) return result;
   TProgramData& project = context_.project;
   TWriteBack store;
   store(project.TzMethod, loadTransfer_);
@@ -99,6 +108,8 @@ TCommitResult TfrmWaterDepthModel::Commit() {
   store(project.ReducedFactors, ReducedFactors ? 1 : 0);
   store(project.CriticalDepthOption, CriticalDepthOption);
   store(project.CriticalDepth, CriticalDepth.Number());
+  store(project.UnifiedInterfaceAngle, InterfaceAngle.Number());
+  store(project.UnifiedClayFactor, ClayFactor.Number());
   result.changed = store.Changed();
   return result;
 }

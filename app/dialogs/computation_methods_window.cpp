@@ -12,6 +12,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "app/shell/main_form.h"
 #include "components/entry/data_edit_field.h"
 
@@ -19,7 +21,7 @@ namespace korva {
 namespace {
 
 // The capacity page's rows around the method boxes.
-enum class Extra { None, CriticalDepth, Offshore, ClayCondition };
+enum class Extra { None, CriticalDepth, Offshore, ClayCondition, UnifiedParameters };
 struct CapacityRow {
   int code;
   Extra before, after;
@@ -29,7 +31,7 @@ constexpr CapacityRow kCapacityRows[] = {
     {kLambda, Extra::None, Extra::None}, {kApi, Extra::None, Extra::None},
     {kUserSpecified, Extra::None, Extra::None}, {kNgi, Extra::Offshore, Extra::None},
     {kIcpMtd, Extra::None, Extra::ClayCondition}, {8, Extra::None, Extra::None},
-    {9, Extra::None, Extra::None}};
+    {9, Extra::None, Extra::None},   {kUnified, Extra::None, Extra::UnifiedParameters}};
 
 void Check(QButtonGroup* group, int id) {
   if (QAbstractButton* button = group->button(id)) button->setChecked(true);
@@ -65,6 +67,7 @@ TfrmWaterDepth::TfrmWaterDepth(TMainForm& main)
     model_.Tension = id == 1;
     Show();
   });
+  Fill(); // the fields' labels take their texts here: the window fits them
   FitContents();
 }
 
@@ -146,6 +149,15 @@ QWidget* TfrmWaterDepth::CapacityPage() {
         grid->addWidget(Radio(clayCondition_, "Use Drained Condition for Clay", 1, "Drained"), row++, 2, 1, 2);
         grid->addWidget(Radio(clayCondition_, "Use Undrained Condition for Clay", 0, "Undrained"), row++, 2, 1, 2);
         break;
+      case Extra::UnifiedParameters:
+        for (auto [field, name] : {std::pair{&interfaceAngle_, "InterfaceAngle"}, std::pair{&clayFactor_, "ClayFactor"}}) {
+          auto* label = new QLabel;
+          *field = NewField(label);
+          (*field)->setObjectName(name);
+          grid->addWidget(label, row, 2);
+          grid->addWidget(*field, row++, 3);
+        }
+        break;
     }
   };
   for (const CapacityRow& line : kCapacityRows) {
@@ -208,6 +220,8 @@ void TfrmWaterDepth::Fill() {
   model_.Fill();
   ShowField(criticalDepth_, model_.CriticalDepth);
   ShowField(tensionFactor_, model_.TensionFactor);
+  ShowField(interfaceAngle_, model_.InterfaceAngle);
+  ShowField(clayFactor_, model_.ClayFactor);
   Check(factors_, model_.ReducedFactors ? 1 : 0);
   Check(clayCondition_, model_.DrainedClay ? 1 : 0);
   Show();
@@ -233,12 +247,16 @@ void TfrmWaterDepth::Show() {
   EnableGroup(clayCondition_, model_.ClayConditionEnabled());
   tensionFactor_->setEnabled(model_.TensionFactorEnabled());
   tensionNote_->setEnabled(model_.TensionFactorEnabled());
+  interfaceAngle_->setEnabled(model_.UnifiedParametersEnabled());
+  clayFactor_->setEnabled(model_.UnifiedParametersEnabled());
 }
 
 bool TfrmWaterDepth::Commit() {
-  if (!ValidateWidgets({criticalDepth_, tensionFactor_})) return false;
+  if (!ValidateWidgets({criticalDepth_, tensionFactor_, interfaceAngle_, clayFactor_})) return false;
   TakeField(criticalDepth_, model_.CriticalDepth);
   TakeField(tensionFactor_, model_.TensionFactor);
+  TakeField(interfaceAngle_, model_.InterfaceAngle);
+  TakeField(clayFactor_, model_.ClayFactor);
   if (!Finish(model_.Commit())) return false;
   // Pile Material follows the methods (the model has set the tables' columns by the switch and the method).
   Main().RefillChildren();

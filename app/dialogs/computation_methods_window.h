@@ -44,6 +44,8 @@ class TfrmWaterDepth : public TDialogWindow {
   QLabel* tensionNote_ = nullptr;
   TDataEditField* criticalDepth_ = nullptr;
   TDataEditField* tensionFactor_ = nullptr;
+  TDataEditField* interfaceAngle_ = nullptr;
+  TDataEditField* clayFactor_ = nullptr;
 };
 
 } // namespace korva

@@ -134,7 +134,7 @@ std::string ProjectFileText(const TProgramData& p) {
   }
   text += TRecord().Int(p.CriticalDepthOption).Real(p.CriticalDepth).Line();
   const int unified = p.MethodFlags[kUnifiedMethodCode];
-  if (unifiedRecordNeeded(unified, static_cast<double>(p.UnifiedInterfaceAngle), static_cast<double>(p.UnifiedClayFactor)))
+  if (unifiedRecordNeeded(unified, p.UnifiedInterfaceAngle, p.UnifiedClayFactor))
     text += TRecord().Int(unified).Real(p.UnifiedInterfaceAngle).Real(p.UnifiedClayFactor).Line();
   return text;
 }

@@ -101,7 +101,8 @@ TEST_F(TzPrint, TheBoxEnablesEditDepthsAndSetsTheSwitch) {
 using ComputationMethods = DialogTest;
 
 TEST_F(ComputationMethods, FillAloneChangesNothing) {
-  for (const char* example : {"clay-pipe-english", "fhwa-hpile-english", "offshore-pipe-si", "sand-pipe-si"}) {
+  for (const char* example :
+       {"clay-pipe-english", "fhwa-hpile-english", "offshore-pipe-si", "sand-pipe-si", "unified-offshore-si"}) {
     LoadExample(example);
     const std::string before = Text();
     TfrmWaterDepthModel dialog(context);
@@ -136,15 +137,25 @@ TEST_F(ComputationMethods, EditsAndTheirWriteBack) {
        [](TProgramData&) {},
        [](TfrmWaterDepthModel& d) { d.SelectAll(); },
        [](const TProgramData& p) { EXPECT_EQ(p.MethodFlags, (TMethodFlags{0, 1, 1, 1, 1, 1, 0, 0, 0, 0})); }},
-      {"Select All with the box on takes all nine and sets the switch",
+      {"Select All with the box on takes all ten and sets the switch",
        [](TProgramData&) {},
        [](TfrmWaterDepthModel& d) {
          d.SetOffshore(true);
          d.SelectAll();
        },
        [](const TProgramData& p) {
-         EXPECT_EQ(p.MethodFlags, (TMethodFlags{0, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+         EXPECT_EQ(p.MethodFlags, (TMethodFlags{0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
          EXPECT_EQ(p.OffshoreMethods, 1);
+       }},
+      {"the Unified method as load transfer checks its box",
+       [](TProgramData&) {},
+       [](TfrmWaterDepthModel& d) {
+         d.SetOffshore(true);
+         d.SelectLoadTransfer(kUnified);
+       },
+       [](const TProgramData& p) {
+         EXPECT_EQ(p.TzMethod, kUnified);
+         EXPECT_EQ(p.MethodFlags, (TMethodFlags{0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1}));
        }},
       {"unchecking the box keeps the flags of 6 to 9",
        [](TProgramData& p) {
@@ -302,13 +313,16 @@ TEST_F(ComputationMethods, SwitchTable) {
     TfrmWaterDepthModel dialog({caseProject, caseTables});
     dialog.Fill();
     c.clicks(dialog);
-    for (int code = 6; code <= 9; ++code) EXPECT_EQ(dialog.LoadTransferEnabled(code), c.offshoreMethods) << c.what;
+    for (int code = 6; code <= kMethodCount; ++code)
+      EXPECT_EQ(dialog.LoadTransferEnabled(code), c.offshoreMethods) << c.what;
+    EXPECT_EQ(dialog.UnifiedParametersEnabled(), c.offshoreMethods) << c.what;
     EXPECT_EQ(dialog.OffshoreBoxEnabled(), c.offshoreBox) << c.what;
     EXPECT_EQ(dialog.CriticalDepthRadiosEnabled(), c.criticalRadios) << c.what;
     EXPECT_EQ(dialog.CriticalDepthFieldEnabled(), c.criticalField) << c.what;
     EXPECT_EQ(dialog.ClayConditionEnabled(), c.clayCondition) << c.what;
     EXPECT_EQ(dialog.TensionFactorEnabled(), c.tensionFactor) << c.what;
-    for (int code = 1; code <= 9; ++code) EXPECT_EQ(dialog.LsMarkerVisible(code), code == c.lsMarker) << c.what;
+    for (int code = 1; code <= kMethodCount; ++code)
+      EXPECT_EQ(dialog.LsMarkerVisible(code), code == c.lsMarker) << c.what;
     EXPECT_FALSE(dialog.CapacityEnabled(c.lsMarker)) << c.what;
   }
 }
@@ -320,6 +334,52 @@ TEST_F(ComputationMethods, AnOffshoreExampleOpensWithItsMethods) {
   EXPECT_TRUE(dialog.Offshore());
   EXPECT_TRUE(dialog.LoadTransferEnabled(9));
   EXPECT_EQ(dialog.CriticalDepth.LabelText(), " (m)");
+}
+
+// The Unified method's two fields: the project's values, the ranges that
+// korva check accepts, and the record that the save writes.
+TEST_F(ComputationMethods, UnifiedParametersFillValidateAndCommit) {
+  LoadExample("unified-offshore-si");
+  TfrmWaterDepthModel dialog(context);
+  dialog.Fill();
+  EXPECT_EQ(dialog.LoadTransfer(), kUnified);
+  EXPECT_TRUE(dialog.Capacity(kUnified));
+  EXPECT_EQ(dialog.InterfaceAngle.LabelText(), "Interface friction angle (sand) (degrees)");
+  EXPECT_EQ(dialog.InterfaceAngle.Text(), "29");
+  EXPECT_EQ(dialog.ClayFactor.LabelText(), "Clay factor Fst");
+  EXPECT_EQ(dialog.ClayFactor.Text(), "1");
+  struct Case {
+    TDataEdit TfrmWaterDepthModel::*field;
+    std::string input;
+    std::string message;
+  };
+  const Case cases[] = {
+      {&TfrmWaterDepthModel::InterfaceAngle, "45", "Entry must be less than or equal to 40"},
+      {&TfrmWaterDepthModel::InterfaceAngle, "14.9", "Entry must be greater than or equal to 15"},
+      {&TfrmWaterDepthModel::ClayFactor, "0.1", "Entry must be greater than or equal to 0.2"},
+      {&TfrmWaterDepthModel::ClayFactor, "1.6", "Entry must be less than or equal to 1.5"},
+  };
+  for (const Case& c : cases) {
+    dialog.Fill();
+    const std::string before = Text();
+    (dialog.*c.field).SetText(c.input);
+    const TCommitResult result = dialog.Commit();
+    EXPECT_FALSE(result.accepted) << c.input;
+    EXPECT_EQ(result.message, c.message) << c.input;
+    EXPECT_EQ(Text(), before) << c.input;
+  }
+  dialog.Fill();
+  Type(dialog.InterfaceAngle, "31.5");
+  Type(dialog.ClayFactor, "0.85");
+  EXPECT_TRUE(dialog.Commit().changed);
+  EXPECT_EQ(project.UnifiedInterfaceAngle, 31.5L);
+  EXPECT_EQ(project.UnifiedClayFactor, 0.85L);
+  EXPECT_TRUE(Text().ends_with("\r\n1 31.5 0.85\r\n"));
+  // With the box off the fields keep their values, disabled.
+  dialog.SelectLoadTransfer(kApi);
+  dialog.SetOffshore(false);
+  EXPECT_FALSE(dialog.InterfaceAngle.Enabled());
+  EXPECT_FALSE(dialog.ClayFactor.Enabled());
 }
 
 TEST_F(ComputationMethods, TensionFactorOutOfRangeKeepsTheDialog) {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -158,9 +159,32 @@ class SoilOptionWindowsTest : public QObject {
     }
   }
 
+  // Every caption of Computation Methods shows whole on both pages, the
+  // field labels that take their texts from the project included.
+  void computationMethodsShowsEveryCaptionWhole() {
+    TMainForm& form = NewForm("unified-offshore-si");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.Execute("PrintingIncrements1"));
+    auto* pages = form.FindChild("PrintingIncrements1")->findChild<QTabWidget*>();
+    QVERIFY(pages);
+    for (int page = 0; page < pages->count(); ++page) {
+      pages->setCurrentIndex(page);
+      QApplication::processEvents();
+      for (QWidget* widget : pages->widget(page)->findChildren<QWidget*>()) {
+        if (!widget->isVisible()) continue;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+        else continue;
+        QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(text));
+      }
+    }
+  }
+
   void fillAloneChangesNothing() {
-    for (const QString example :
-         {"clay-pipe-english", "fhwa-hpile-english", "offshore-pipe-si", "sand-pipe-si", "uplift-pipe-english"}) {
+    for (const QString example : {"clay-pipe-english", "fhwa-hpile-english", "offshore-pipe-si", "sand-pipe-si",
+                                  "uplift-pipe-english", "unified-offshore-si"}) {
       for (const QString window :
            {"SoilLayersNew", "PrintingIncrements1", "CompText", "PrintExtratz1", "DataTitle", "Conedata1"}) {
         TMainForm& form = NewForm(example);
@@ -293,13 +317,13 @@ class SoilOptionWindowsTest : public QObject {
                   f.Tables().LayerProperties(0).Column(clay_column::kPlasticityIndex).Shown();
          },
          true},
-        {"offshore box on, Select All takes NGI to UWA", "sand-pipe-si", "PrintingIncrements1",
+        {"offshore box on, Select All takes NGI to Unified", "sand-pipe-si", "PrintingIncrements1",
          [](T& t, TMainForm&) {
            t.Click("PrintingIncrements1", "Offshore");
            t.Click("PrintingIncrements1", "SelectAll");
          },
          [](TMainForm& f) {
-           for (int code = 1; code <= 9; ++code)
+           for (int code = 1; code <= 10; ++code)
              if (!f.Project().MethodFlags[code]) return false;
            return f.Project().OffshoreMethods == 1;
          },
@@ -479,12 +503,14 @@ class SoilOptionWindowsTest : public QObject {
     form.ShowChild("PrintingIncrements1");
     const QString w = "PrintingIncrements1";
     const auto enabled = [this, &w](const QString& name) { return Control<QWidget>(w, name)->isEnabled(); };
-    for (int code = 6; code <= 9; ++code) {
+    for (int code = 6; code <= 10; ++code) {
       QVERIFY(!enabled(QString("LoadTransfer%1").arg(code)));
       QVERIFY(!enabled(QString("Capacity%1").arg(code)));
     }
+    QVERIFY(!enabled("InterfaceAngle") && !enabled("ClayFactor"));
     Click(w, "Offshore");
-    for (int code = 6; code <= 9; ++code) QVERIFY(enabled(QString("LoadTransfer%1").arg(code)));
+    for (int code = 6; code <= 10; ++code) QVERIFY(enabled(QString("LoadTransfer%1").arg(code)));
+    QVERIFY(enabled("InterfaceAngle") && enabled("ClayFactor"));
     // An offshore load-transfer method: its box checked and fixed, its marker shown, the switch locked on.
     Click(w, "LoadTransfer7");
     QVERIFY(Control<QCheckBox>(w, "Capacity7")->isChecked());
