@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "app/dialogs/dialog_field.h"
 #include "app/project/program_data.h"
@@ -22,6 +24,28 @@ class DialogTest : public ::testing::Test {
     ASSERT_FALSE(report.readError);
   }
   std::string Text() const { return ProjectFileText(project); }
+
+  // An entry that a dialog refuses with its message.
+  template <class Model>
+  struct Refusal {
+    TDataEdit Model::*field;
+    std::string input;
+    std::string message;
+  };
+  // Each entry typed into a freshly filled dialog is refused with its
+  // message, and the project stays as it was.
+  template <class Model>
+  void ExpectRefused(Model& dialog, const std::vector<std::type_identity_t<Refusal<Model>>>& entries) {
+    for (const Refusal<Model>& entry : entries) {
+      dialog.Fill();
+      const std::string before = Text();
+      (dialog.*entry.field).SetText(entry.input);
+      const TCommitResult result = dialog.Commit();
+      EXPECT_FALSE(result.accepted) << entry.input;
+      EXPECT_EQ(result.message, entry.message) << entry.input;
+      EXPECT_EQ(Text(), before) << entry.input;
+    }
+  }
 
   ProjectTables tables;
   TProgramData project{tables};

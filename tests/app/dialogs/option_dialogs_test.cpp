@@ -55,26 +55,10 @@ TEST_F(ControlOptions, FillEditCommitAndValidation) {
   EXPECT_EQ(dialog.Increment.LabelText(), "Length of each computation &increment  (m)");
   EXPECT_FALSE(dialog.Commit().changed);
 
-  struct Case {
-    TDataEdit TDlgOptionsModel::*field;
-    std::string input;
-    std::string message;
-  };
-  const Case cases[] = {
-      {&TDlgOptionsModel::Increment, "600", "Entry must be less than or equal to 500"},
-      {&TDlgOptionsModel::Increment, "0", "Entry must be greater than or equal to 1E-6"},
-      {&TDlgOptionsModel::PrintInterval, "0", "Entry must be greater than or equal to 1"},
-      {&TDlgOptionsModel::PrintInterval, "2/", "Entry could not be evaluated:\ninvalid expression"},
-  };
-  for (const Case& c : cases) {
-    dialog.Fill();
-    const std::string before = Text();
-    (dialog.*c.field).SetText(c.input);
-    const TCommitResult result = dialog.Commit();
-    EXPECT_FALSE(result.accepted) << c.input;
-    EXPECT_EQ(result.message, c.message) << c.input;
-    EXPECT_EQ(Text(), before) << c.input;
-  }
+  ExpectRefused(dialog, {{&TDlgOptionsModel::Increment, "600", "Entry must be less than or equal to 500"},
+                         {&TDlgOptionsModel::Increment, "0", "Entry must be greater than or equal to 1E-6"},
+                         {&TDlgOptionsModel::PrintInterval, "0", "Entry must be greater than or equal to 1"},
+                         {&TDlgOptionsModel::PrintInterval, "2/", "Entry could not be evaluated:\ninvalid expression"}});
   dialog.Fill();
   dialog.PrintInterval.SetText("2*2.4");
   dialog.Increment.SetText("0.5");
@@ -348,26 +332,10 @@ TEST_F(ComputationMethods, UnifiedParametersFillValidateAndCommit) {
   EXPECT_EQ(dialog.InterfaceAngle.Text(), "29");
   EXPECT_EQ(dialog.ClayFactor.LabelText(), "Clay factor Fst");
   EXPECT_EQ(dialog.ClayFactor.Text(), "1");
-  struct Case {
-    TDataEdit TfrmWaterDepthModel::*field;
-    std::string input;
-    std::string message;
-  };
-  const Case cases[] = {
-      {&TfrmWaterDepthModel::InterfaceAngle, "45", "Entry must be less than or equal to 40"},
-      {&TfrmWaterDepthModel::InterfaceAngle, "14.9", "Entry must be greater than or equal to 15"},
-      {&TfrmWaterDepthModel::ClayFactor, "0.1", "Entry must be greater than or equal to 0.2"},
-      {&TfrmWaterDepthModel::ClayFactor, "1.6", "Entry must be less than or equal to 1.5"},
-  };
-  for (const Case& c : cases) {
-    dialog.Fill();
-    const std::string before = Text();
-    (dialog.*c.field).SetText(c.input);
-    const TCommitResult result = dialog.Commit();
-    EXPECT_FALSE(result.accepted) << c.input;
-    EXPECT_EQ(result.message, c.message) << c.input;
-    EXPECT_EQ(Text(), before) << c.input;
-  }
+  ExpectRefused(dialog, {{&TfrmWaterDepthModel::InterfaceAngle, "45", "Entry must be less than or equal to 40"},
+                         {&TfrmWaterDepthModel::InterfaceAngle, "14.9", "Entry must be greater than or equal to 15"},
+                         {&TfrmWaterDepthModel::ClayFactor, "0.1", "Entry must be greater than or equal to 0.2"},
+                         {&TfrmWaterDepthModel::ClayFactor, "1.6", "Entry must be less than or equal to 1.5"}});
   dialog.Fill();
   Type(dialog.InterfaceAngle, "31.5");
   Type(dialog.ClayFactor, "0.85");
