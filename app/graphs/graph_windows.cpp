@@ -27,11 +27,12 @@ class TGraphSet : public QObject {
   plot::TGraphPlot cone;
 };
 
-// A result graph's window leaves when the project it showed has no
-// results any more; the cone data graph stays.
+// A result graph's window shows the results of whichever project is open
+// (the plot reader renews it) and leaves when the project has none.
 class TResultPlotForm : public TPlotForm {
  public:
   using TPlotForm::TPlotForm;
+  bool ClosesWithProject() const override { return false; }
   void Fill() override {
     if (!Main().PlotLoaded())
       if (QWidget* frame = parentWidget()) QTimer::singleShot(0, frame, &QWidget::close);

@@ -33,6 +33,8 @@ class TPlotForm : public TChildForm {
   ~TPlotForm() override;
 
   QMenu* MergedMenu() override { return menu_; }
+  // Cone data read for one project; a result graph follows the project's results instead.
+  bool ClosesWithProject() const override { return true; }
 
   // The plot's data changed under the window: full ranges, legend and
   // curve items anew.

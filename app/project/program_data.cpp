@@ -20,15 +20,15 @@ std::string WithType(const std::string& fileName, const char* type) {
 
 } // namespace
 
-TProgramData::TProgramData(ProjectTables& tables) : tables_(tables) {
-  tables_.Empty();
-  tables_.SetUnitSystem(1);
-  tables_.FillToMinimum();
-  tables_.VisibleOffshoreColumns(OffshoreMethods, TzMethod);
+TProgramData::TProgramData(ProjectTables& tables) : tables_(&tables) {
+  tables_->Empty();
+  tables_->SetUnitSystem(1);
+  tables_->FillToMinimum();
+  tables_->VisibleOffshoreColumns(OffshoreMethods, TzMethod);
 }
 
 void TProgramData::ReadRecords(const std::function<TWordReader()>& open, bool currentLayout, TLoadReport& report) {
-  tables_.Empty();
+  tables_->Empty();
   try {
     TWordReader reader = open();
     ReadProjectRecords(reader, *this, currentLayout);
@@ -39,8 +39,8 @@ void TProgramData::ReadRecords(const std::function<TWordReader()>& open, bool cu
     report.errorLine = place.line;
     report.errorItem = place.item;
   }
-  tables_.FillToMinimum();
-  tables_.VisibleOffshoreColumns(OffshoreMethods, TzMethod);
+  tables_->FillToMinimum();
+  tables_->VisibleOffshoreColumns(OffshoreMethods, TzMethod);
 }
 
 TLoadReport TProgramData::LoadText(std::string text, bool currentLayout) {
@@ -57,7 +57,7 @@ TLoadReport TProgramData::Load(const std::string& fileName, bool currentLayout) 
   if (std::filesystem::exists(cone)) {
     try {
       TWordReader reader = TWordReader::fromFile(cone);
-      tables_.ConePoints() = ReadConeFile(reader, UnitSystem).points;
+      tables_->ConePoints() = ReadConeFile(reader, UnitSystem).points;
     } catch (const EInOutError& e) {
       report.coneError = true;
       report.messages.push_back("The cone data file " + cone + " does not read:\n" + e.what());
@@ -75,8 +75,8 @@ TSaveReport TProgramData::Save() {
   if (Circular) TipArea = 0;
   if (Increment == 0) Increment = 1;
   if (!KeepsUserUnitValues(*this)) {
-    for (int layer = 0; layer < tables_.LayerCount(); ++layer) {
-      TGridTable& properties = tables_.LayerProperties(layer);
+    for (int layer = 0; layer < tables_->LayerCount(); ++layer) {
+      TGridTable& properties = tables_->LayerProperties(layer);
       for (int row = 0; row < properties.RowCount(); ++row) {
         properties.Cell(sand_column::kUserSkinFriction, row).SetFloat(0);
         properties.Cell(sand_column::kUserEndBearing, row).SetFloat(0);
@@ -87,7 +87,7 @@ TSaveReport TProgramData::Save() {
   GwiFileName = WithType(FileName, ".gwi");
   const std::string driveability = DriveabilityFileText(PrepareDriveabilityPile(), ResistanceProfile);
   CptFileName = WithType(FileName, ".cpt");
-  const std::string cone = ConeFileText(UnitSystem, tables_.ConePoints());
+  const std::string cone = ConeFileText(UnitSystem, tables_->ConePoints());
   TSaveReport report;
   report.message = SaveFailureText(writeWholeFiles({{FileName, project}, {GwiFileName, driveability}, {CptFileName, cone}}));
   report.saved = report.message.empty();
@@ -108,7 +108,7 @@ long double TProgramData::DriveabilityArea() const {
   const long double squareCentimetresPerSquareMetre = 10000;
   auto inFileUnits = [&](long double area) { return english ? area : area * squareCentimetresPerSquareMetre; };
   if (!Circular) {
-    const TGridTable& areas = tables_.Sectionaldata();
+    const TGridTable& areas = tables_->Sectionaldata();
     if (AreaOption == 2 && areas.RowCount() >= 2) return inFileUnits(areas.Cell(1, 0).AsFloat());
     if (SectionArea > 0) return inFileUnits(SectionArea);
     if (TipArea > 0) return inFileUnits(TipArea);
@@ -134,7 +134,7 @@ void TProgramData::SetUnitSystem(int type) {
     convert(point.tipResistance, "F1");
   }
   UnitSystem = type;
-  tables_.SetUnitSystem(type);
+  tables_->SetUnitSystem(type);
 }
 
 void TProgramData::TakePlotData(const TPlotData& plot) {

@@ -37,6 +37,8 @@ struct TSaveReport {
   std::string message; // the file and the reason when not saved
 };
 
+// Assignable, so that one project object can take a new project's members in
+// place; the tables are referred to, not copied.
 class TProgramData {
  public:
   // A new project with its defaults; the tables are emptied to their minimum rows.
@@ -68,7 +70,7 @@ class TProgramData {
   // perimeter and works out GwiPerimeter, as every save does.
   TDriveabilityPile PrepareDriveabilityPile();
 
-  ProjectTables& Tables() const { return tables_; }
+  ProjectTables& Tables() const { return *tables_; }
   int ProfilePointCount() const { return static_cast<int>(ResistanceProfile.size()); }
 
   int UnitSystem = 1;
@@ -123,7 +125,7 @@ class TProgramData {
   // minimum rows; a reading error goes into the report.
   void ReadRecords(const std::function<TWordReader()>& open, bool currentLayout, TLoadReport& report);
 
-  ProjectTables& tables_;
+  ProjectTables* tables_;
 };
 
 } // namespace korva

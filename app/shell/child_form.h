@@ -24,6 +24,10 @@ class TChildForm : public QWidget {
   virtual bool Commit() { return true; }
   // A menu of its own, merged into the menu bar while it is active.
   virtual QMenu* MergedMenu() { return nullptr; }
+  // The window shows something of one project only (its report, a graph of
+  // its results): it closes when another project replaces it. The others
+  // fill themselves from the new project.
+  virtual bool ClosesWithProject() const { return false; }
 
  protected:
   TMainForm& Main() const { return main_; }

@@ -11,6 +11,7 @@ class TCurveTableView : public TChildForm {
 
  public:
   TCurveTableView(TMainForm& main, const TCurveView& curve);
+  bool ClosesWithProject() const override { return true; }
 };
 
 } // namespace korva

@@ -1,32 +1,31 @@
-// The main window: the one project, the commands of the menus and the tool
-// bar, the child windows inside its work area, the recent files and the
-// analysis run.
+// The main window: the menus and the tool bar, the work area with the child
+// windows, and the commands that act on the project session (new, open,
+// save, run) with the questions they ask.
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/project/program_data.h"
-#include "app/project/project_tables.h"
+#include "app/shell/child_windows.h"
 #include "app/shell/command_table.h"
-#include "app/shell/recent_files.h"
+#include "app/shell/program_settings.h"
+#include "app/shell/project_session.h"
 #include "app/shell/shell_services.h"
 
 class QAction;
 class QMdiArea;
-class QMdiSubWindow;
 class QMenu;
 
 namespace korva {
 
 class TChildForm;
+class TCommandBar;
 
 // One curve to show: its (X, Y) points with the captions of the plot, the axes and the curve.
 struct TCurveView {
@@ -46,33 +45,37 @@ class TMainForm : public QMainWindow {
   void Start(const QString& commandLineProject);
 
   // The project and what the children share.
-  TProgramData& Project() { return *project_; }
-  ProjectTables& Tables() { return tables_; }
-  bool PlotLoaded() const { return plotLoaded_; }
+  TProjectSession& Session() { return session_; }
+  TProgramData& Project() { return session_.Project(); }
+  ProjectTables& Tables() { return session_.Tables(); }
+  bool PlotLoaded() const { return session_.ResultsLoaded(); }
   TShellServices& Services() { return services_; }
-
-  void SetModified(bool modified); // ignored while a child fills itself
-  bool IsModified();
+  void SetModified(bool modified) { session_.SetModified(modified); }
+  bool IsModified() { return session_.IsModified(); }
 
   // Hooks for the dialogs and the graphs.
-  using TChildFactory = std::function<TChildForm*(TMainForm&)>;
-  void RegisterChild(const QString& name, TChildFactory create);
-  TChildForm* ShowChild(const QString& name); // one instance; null when not registered or nothing to show
-  TChildForm* FindChild(const QString& name) const;
+  using TChildFactory = TChildWindows::TFactory;
+  void RegisterChild(const QString& name, TChildFactory create) { children_->Register(name, std::move(create)); }
+  // One instance; null when not registered or nothing to show.
+  TChildForm* ShowChild(const QString& name) { return children_->Show(name); }
+  TChildForm* FindChild(const QString& name) const { return children_->Find(name); }
+  QStringList ChildNames() const { return children_->Names(); }
   void RegisterCommand(const QString& name, std::function<void()> handler);
   void SetPlotReader(std::function<bool(const std::string& path, bool verbose)> reader);
   void SetCurveViewer(std::function<void(const TCurveView&)> viewer);
   void ShowCurve(const TCurveView& curve);
 
   // The protocol's operations.
-  bool CommitActiveChild();
-  void CloseAllChildren();
-  void RefillChildren();
+  bool CommitActiveChild() { return children_->CommitActive(); }
+  void CloseAllChildren() { children_->CloseAll(); }
+  void RefillChildren() { children_->Refill(); }
   bool ConfirmSaveChanges();
+  // Loads a project; false when the file is missing or did not read (it then
+  // stays out of the recent files).
   bool OpenFileName(const QString& path, bool currentLayout);
   void VisibleOffshoreColumns();
   void UpdatePileShapeItems();
-  void CheckSpeedButtons();
+  void CheckSpeedButtons() { UpdateCommandStates(); }
 
   // Commands by component name, as the menus and buttons carry them out.
   bool Execute(const QString& name);
@@ -86,14 +89,15 @@ class TMainForm : public QMainWindow {
   void FileNew();
   bool FileSave();
   bool FileSaveAs();
+  void OpenRecent(int index);
   bool RunAnalysis();
-  void SetUnitSystem(int system);
-  const TRecentFiles& RecentFiles() const { return recent_; }
-  QString WordProcessor() const { return wordProcessor_; }
-  void SetWordProcessor(const QString& path) { wordProcessor_ = path; }
+  void SetUnitSystem(int system) { session_.SetUnitSystem(system); }
+  const TRecentFiles& RecentFiles() const { return settings_.recent; }
+  QString WordProcessor() const { return settings_.wordProcessor; }
+  void SetWordProcessor(const QString& path) { settings_.wordProcessor = path; }
   // Starts the word processor (or the desktop's program) on a file; a box when it cannot.
   void WordProcessorOn(const QString& path);
-  void WriteSettings() const;
+  void WriteSettings() const { settings_.Write(); }
 
  signals:
   // A child wrote its controls into the project: views of the project redraw.
@@ -101,70 +105,39 @@ class TMainForm : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
-  struct TChildSlot {
-    TChildFactory create;
-    QMdiSubWindow* window = nullptr;
-  };
-
-  void BuildMenus();
-  void BuildToolBar();
-  void UpdateMenuVisibility();
-  void RebuildRecentItems();
-  void RebuildWindowItems();
   void ConnectShellCommands();
-  void ReadSettings();
+  void MenuAboutToShow(const QString& name, QMenu* menu);
   void SetTitle();
   TCommandState CommandState() const;
+  void ProjectReplaced();
 
-  bool ConfirmOverwriteChanged();
-  void RememberFileStamp();
+  bool StartWordProcessor(const QString& path);
+  void ViewOutput();
   void TakeResults(bool verbose);
   void FileOpen();
-  void OpenRecent(int index);
   void OpenDropped(const QString& path);
   void Guarded(const std::function<void()>& action);
   void OpenHelpDocument(const QString& file);
-  void ShowAbout();
-  void ChildActivated(QMdiSubWindow* window);
-  bool CommitChild(QMdiSubWindow* window);
-  void NewProject();
-  bool LoadProject(const QString& path, bool currentLayout);
+  // The file's project, unless the file is not there (a message says so).
+  std::optional<TLoadReport> LoadProject(const QString& path, bool currentLayout);
   bool SaveProject(const QString& failureText);
   void ShowLoadMessages(const TLoadReport& report);
 
   TShellServices& services_;
   QString engineFolder_;
-  ProjectTables tables_;
-  std::unique_ptr<TProgramData> project_;
-  TRecentFiles recent_;
-  QString wordProcessor_;
-  bool plotLoaded_ = false;
-  bool modified_ = false;
+  TProjectSession session_;
+  QMdiArea* mdi_;
+  TCommandBar* bar_;
+  // Destroyed before the session: the windows go while the project is still there.
+  std::unique_ptr<TChildWindows> children_;
+  TProgramSettings settings_;
   bool saveOk_ = true;
-  bool loadProblem_ = false;
-  bool filling_ = false;
-  bool committing_ = false;
   bool running_ = false;
-  std::filesystem::file_time_type fileTime_{};
-  std::uintmax_t fileSize_ = 0;
-  bool fileStamped_ = false;
-
-  QMdiArea* mdi_ = nullptr;
-  QMdiSubWindow* activeChild_ = nullptr;
-  std::map<QString, QAction*> actions_;
   std::map<QString, std::function<void()>> handlers_;
-  std::map<QString, TChildSlot> children_;
-  std::vector<QAction*> toolButtons_;
-  std::vector<QAction*> recentItems_;
-  QAction* recentSeparator_ = nullptr;
-  QMenu* windowMenu_ = nullptr;
-  // A child's menu goes with the child: the pointer clears itself.
-  QPointer<QAction> mergedMenu_;
   std::function<bool(const std::string&, bool)> plotReader_;
   std::function<void(const TCurveView&)> curveViewer_;
 };

@@ -14,6 +14,7 @@ class TReportViewer : public TChildForm {
   explicit TReportViewer(TMainForm& main);
   // Reads the report beside the project again.
   void Fill() override;
+  bool ClosesWithProject() const override { return true; }
   QString Text() const;
 
  private:

@@ -216,6 +216,36 @@ class MainFormTest : public QObject {
     QCOMPARE(QString::fromStdString(form.Project().FileName), project);
   }
 
+  void aFileThatDoesNotReadStaysOutOfTheRecentFiles() {
+    const QString good = CopyExample("clay-pipe-english", "unread");
+    const QString broken = work_.path() + "/unread/broken.kv6d";
+    {
+      // The title and one record: the file stops before the unit system.
+      QFile file(broken);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("A pile\r\n");
+    }
+    TMainForm& form = NewForm();
+    QVERIFY(form.OpenFileName(good, true));
+    QVERIFY(!form.OpenFileName(broken, true));
+    QVERIFY2(!services_.boxes.isEmpty(), "the reading error is shown");
+    QCOMPARE(QString::fromStdString(form.RecentFiles()[0]), good);
+    for (const std::string& file : form.RecentFiles().Entries()) QVERIFY(QString::fromStdString(file) != broken);
+  }
+
+  void aFailedSaveAsKeepsTheOldName() {
+    const QString project = CopyExample("clay-pipe-english", "keep");
+    TMainForm& form = NewForm();
+    QVERIFY(form.OpenFileName(project, true));
+    const QString title = form.windowTitle();
+    services_.saveNames = {work_.path() + "/no-such-folder/other.kv6d"};
+    QVERIFY(!form.FileSaveAs());
+    QVERIFY(services_.boxes.last().contains("no-such-folder"));
+    QCOMPARE(QString::fromStdString(form.Project().FileName), project);
+    QCOMPARE(form.windowTitle(), title);
+    QVERIFY(form.FileSave()); // Save goes to the old name again
+  }
+
   void openingWithoutPlotDataClearsTheResults() {
     const QString analysed = CopyExample("clay-pipe-english", "analysed"), fresh = CopyExample("sand-pipe-si", "fresh");
     TMainForm& form = NewForm();
