@@ -34,6 +34,7 @@ class TResultPlotForm : public TPlotForm {
   using TPlotForm::TPlotForm;
   bool ClosesWithProject() const override { return false; }
   void Fill() override {
+    TPlotForm::Fill();
     if (!Main().PlotLoaded())
       if (QWidget* frame = parentWidget()) QTimer::singleShot(0, frame, &QWidget::close);
   }

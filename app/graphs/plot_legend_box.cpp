@@ -81,6 +81,7 @@ void TPlotLegendBox::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = mapToParent(event->position().toPoint()) - grab_;
   const QSize room = parentWidget()->size();
   move(std::max(0, std::min(at.x(), room.width() - width())), std::max(0, std::min(at.y(), room.height() - height())));
+  if (dragged_) dragged_();
 }
 
 void TPlotLegendBox::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }

@@ -18,6 +18,8 @@ class TPlotLegendBox : public QWidget {
 
   // Called after an entry's curve was switched.
   void SetOnToggled(std::function<void()> toggled) { toggled_ = std::move(toggled); }
+  // Called after the user dragged the box somewhere else.
+  void SetOnDragged(std::function<void()> dragged) { dragged_ = std::move(dragged); }
   // Height from the entries, width from the widest text with " *" plus
   // `extra` pixels (at least the size it has).
   void Fit(int extra);
@@ -38,6 +40,7 @@ class TPlotLegendBox : public QWidget {
 
   TPlotWindowModel& model_;
   std::function<void()> toggled_;
+  std::function<void()> dragged_;
   int selected_ = 0;
   bool dragging_ = false;
   QPoint grab_;

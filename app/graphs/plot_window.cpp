@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPageSetupDialog>
@@ -17,6 +19,7 @@
 #include "app/graphs/plot_dialogs.h"
 #include "app/graphs/plot_legend_box.h"
 #include "app/shell/main_form.h"
+#include "app/shell/project_names.h"
 #include "paint_plot.h"
 #include "plot_picture.h"
 #include "plot_zoom.h"
@@ -65,7 +68,6 @@ plot::PixelRect PrintPlot(QPrinter& printer, const plot::TGraphPlot& plot, const
 TPlotForm::TPlotForm(TMainForm& main, plot::TGraphPlot& plot)
     : TChildForm(main), model_(plot), legend_(nullptr), band_(new QRubberBand(QRubberBand::Rectangle, this)),
       menu_(new QMenu("&Plot", this)) {
-  setWindowTitle("PlotForm");
   QFont font;
   font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
   font.setPixelSize(14);
@@ -77,10 +79,14 @@ TPlotForm::TPlotForm(TMainForm& main, plot::TGraphPlot& plot)
   model_.Build();
   legend_ = new TPlotLegendBox(model_, this);
   legend_->SetOnToggled([this] { update(); });
+  legend_->SetOnDragged([this] {
+    model_.KeepLegendAt(layout_.area, {legend_->x(), legend_->y()}, legend_->width(), legend_->height());
+  });
   BuildMenu();
   RebuildCurveItems();
   ShowLegendBox();
   Relayout(true);
+  Fill();
   auto* opener = new QShortcut(QKeySequence("Ctrl+Z"), this);
   opener->setContext(Qt::WidgetWithChildrenShortcut);
   connect(opener, &QShortcut::activated, this, [this] {
@@ -91,6 +97,19 @@ TPlotForm::TPlotForm(TMainForm& main, plot::TGraphPlot& plot)
 }
 
 TPlotForm::~TPlotForm() = default;
+
+void TPlotForm::Fill() { ShowTitle(Q(model_.Plot().Caption)); }
+
+void TPlotForm::ShowTitle(const QString& graph) {
+  setWindowTitle(graph + " - " + Q(ProjectShortName(Main().Project().FileName)));
+}
+
+QSize TPlotForm::sizeHint() const {
+  constexpr double kShareOfWorkArea = 0.7;
+  const auto* frame = qobject_cast<const QMdiSubWindow*>(parentWidget());
+  if (const QMdiArea* area = frame ? frame->mdiArea() : nullptr) return area->viewport()->size() * kShareOfWorkArea;
+  return {900, 620};
+}
 
 void TPlotForm::Renew() {
   model_.Build();
@@ -306,8 +325,9 @@ plot::RenderFrame TPlotForm::ScreenFrame() const {
 
 void TPlotForm::Relayout(bool placeLegend) {
   layout_ = plot::MakeLayout(model_.Plot(), ScreenFrame());
-  QPoint at = legend_->pos();
-  if (placeLegend) at = QPoint(layout_.area.right - legend_->width(), layout_.area.bottom - legend_->height());
+  if (placeLegend) model_.PlaceLegendBottomRight();
+  const plot::PixelPoint place = model_.LegendTopLeft(layout_.area, legend_->width(), legend_->height());
+  QPoint at(place.x, place.y);
   at.setX(std::max(0, std::min(at.x(), width() - legend_->width())));
   at.setY(std::max(0, std::min(at.y(), height() - legend_->height())));
   legend_->move(at);
@@ -336,8 +356,10 @@ void TPlotForm::resizeEvent(QResizeEvent*) { Relayout(false); }
 void TPlotForm::mouseMoveEvent(QMouseEvent* event) {
   const plot::PixelPoint p = plot::LimitToArea(layout_.area, Pixel(event->position().toPoint()));
   if (banding_) band_->setGeometry(QRect(QPoint(anchor_.x, anchor_.y), QPoint(p.x, p.y)).normalized());
-  if (model_.HasRanges()) setWindowTitle(Q(model_.Readout(layout_.area, p)));
+  if (model_.HasRanges()) ShowTitle(Q(model_.Readout(layout_.area, p)));
 }
+
+void TPlotForm::leaveEvent(QEvent*) { Fill(); }
 
 void TPlotForm::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();

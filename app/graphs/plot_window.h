@@ -32,6 +32,11 @@ class TPlotForm : public TChildForm {
   TPlotForm(TMainForm& main, plot::TGraphPlot& plot);
   ~TPlotForm() override;
 
+  // The title: the graph's name and the project's file.
+  void Fill() override;
+  // Cascaded in the work area, a graph keeps most of it.
+  QSize sizeHint() const override;
+
   QMenu* MergedMenu() override { return menu_; }
   // Cone data read for one project; a result graph follows the project's results instead.
   bool ClosesWithProject() const override { return true; }
@@ -69,14 +74,18 @@ class TPlotForm : public TChildForm {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
+  // The title with `graph` for the graph's name: the name alone, or with the pointer's values.
+  void ShowTitle(const QString& graph);
   void BuildMenu();
   QMenu* TaggedMenu(const QString& title, const std::vector<std::pair<QString, int>>& items,
                     void (TPlotForm::*command)(int));
   void RebuildCurveItems();
   // The screen layout; with `placeLegend` the legend goes to the plot
-  // area's bottom-right corner. The legend is then kept in the window.
+  // area's bottom-right corner, else it keeps its place in the plot area.
+  // The legend is then kept in the window.
   void Relayout(bool placeLegend);
   void ShowLegendBox();
   plot::RenderFrame ScreenFrame() const;

@@ -1,6 +1,7 @@
 #include "app/graphs/plot_window_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/graphs/plot_dialog_state.h"
 #include "plot_zoom.h"
@@ -38,6 +39,23 @@ bool TPlotWindowModel::ZoomToBand(const plot::PixelRect& area, plot::PixelPoint 
 
 std::string TPlotWindowModel::Readout(const plot::PixelRect& area, plot::PixelPoint pointer) const {
   return plot::PointerReadout(plot_.Caption, Mapping(area), pointer);
+}
+
+namespace {
+
+// An offset within a room as a fraction of it, 0 to 1; a room too small to move in counts as 0.
+double Fraction(int offset, int room) { return room <= 0 ? 0 : std::clamp(static_cast<double>(offset) / room, 0.0, 1.0); }
+int Offset(double fraction, int room) { return static_cast<int>(std::lround(fraction * std::max(0, room))); }
+
+} // namespace
+
+void TPlotWindowModel::KeepLegendAt(const plot::PixelRect& area, plot::PixelPoint topLeft, int width, int height) {
+  legendX_ = Fraction(topLeft.x - area.left, area.width() - width);
+  legendY_ = Fraction(topLeft.y - area.top, area.height() - height);
+}
+
+plot::PixelPoint TPlotWindowModel::LegendTopLeft(const plot::PixelRect& area, int width, int height) const {
+  return {area.left + Offset(legendX_, area.width() - width), area.top + Offset(legendY_, area.height() - height)};
 }
 
 void TPlotWindowModel::ToggleActive(int entry) {

@@ -52,6 +52,16 @@ class TPlotWindowModel {
   int ItemHeight() const { return 3 * LegendFontSize() / 2; }
   int LegendHeight() const { return static_cast<int>(legend_.size()) * ItemHeight() + 3; }
 
+  // The screen legend's place inside the plot area, kept as it goes when
+  // the window is resized: fractions of the room the legend has to move in
+  // (0 at the left or top, 1 at the right or bottom). At first and after a
+  // font change, the bottom-right corner.
+  void PlaceLegendBottomRight() { legendX_ = legendY_ = 1; }
+  // The legend, `width` by `height`, was moved to `topLeft`: it keeps the
+  // nearest place inside the area.
+  void KeepLegendAt(const plot::PixelRect& area, plot::PixelPoint topLeft, int width, int height);
+  plot::PixelPoint LegendTopLeft(const plot::PixelRect& area, int width, int height) const;
+
   // The legend names of every curve, listed or not, for the legend dialog.
   std::vector<std::string> Names() const;
   // The dialog's names become the curves' names and their entries' texts.
@@ -68,6 +78,7 @@ class TPlotWindowModel {
   bool hasRanges_ = false;
   plot::AxisRanges full_, current_;
   std::vector<TLegendItem> legend_;
+  double legendX_ = 1, legendY_ = 1;
 };
 
 } // namespace korva

@@ -162,6 +162,34 @@ TEST(PlotWindowModel, LegendFontFollowsTheSizeFactor) {
   }
 }
 
+TEST(PlotWindowModel, TheLegendKeepsItsPlaceInThePlotAreaAsTheAreaChanges) {
+  // A legend 100 x 60 in an area 400 x 300 at (100, 50) has 300 x 240 pixels to move in;
+  // in an area 800 x 600 at (0, 0), 700 x 540.
+  const PixelRect small{100, 50, 500, 350}, large{0, 0, 800, 600}, tiny{0, 0, 80, 40};
+  const struct {
+    const char* what;
+    PixelPoint movedTo; // in the small area; none moved when x < 0
+    PixelPoint small, large;
+  } cases[] = {
+      {"at first in the bottom-right corner", {-1, -1}, {400, 290}, {700, 540}},
+      {"a quarter across, a quarter down: 75 of 300, 60 of 240", {175, 110}, {175, 110}, {175, 135}},
+      {"in the top-left corner", {100, 50}, {100, 50}, {0, 0}},
+      {"dragged beyond the area: its nearest place inside", {0, 400}, {100, 290}, {0, 540}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TGraphPlot plot;
+    TPlotWindowModel model(plot);
+    if (c.movedTo.x >= 0) model.KeepLegendAt(small, c.movedTo, 100, 60);
+    EXPECT_EQ(model.LegendTopLeft(small, 100, 60), c.small);
+    EXPECT_EQ(model.LegendTopLeft(large, 100, 60), c.large);
+    // An area narrower or lower than the legend puts it at the area's left or top.
+    EXPECT_EQ(model.LegendTopLeft(tiny, 100, 60), (PixelPoint{0, 0}));
+    model.PlaceLegendBottomRight();
+    EXPECT_EQ(model.LegendTopLeft(large, 100, 60), (PixelPoint{700, 540}));
+  }
+}
+
 TEST(PlotDialogState, ActiveCurvesToggleAndSetAll) {
   TActiveCurvesState state({"API", "FHWA"}, {" yes : ", " no  : "});
   EXPECT_EQ(state.Entry(0), " yes :    API");

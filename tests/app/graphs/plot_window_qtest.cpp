@@ -387,6 +387,67 @@ class PlotWindowTest : public QObject {
     QCOMPARE(CurveItems(window->Menu()), QStringList{"Converted SPT"});
   }
 
+  void graphWindowsKeepTheirPlaceInTheWorkArea() {
+    const QString project = CopyExample("clay-pipe-english");
+    form_ = std::make_unique<TMainForm>(services_, Bin());
+    RegisterGraphWindows(*form_);
+    form_->Start(project);
+    form_->show();
+    QVERIFY(form_->RunAnalysis());
+    QMdiArea* area = form_->findChild<QMdiArea*>();
+    for (const char* command : {"mTotal", "mLoad", "mCombine"}) QVERIFY(form_->Execute(command));
+    auto* total = static_cast<TPlotForm*>(form_->FindChild("total"));
+    auto* load = static_cast<TPlotForm*>(form_->FindChild("load"));
+    QVERIFY(total && load);
+
+    // Titled by graph and project; the pointer's values after the graph's name.
+    const QString suffix = " - Clay-pipe-english.kv6d";
+    QCOMPARE(total->windowTitle(), "Total Capacity vs Depth" + suffix);
+    QCOMPARE(load->windowTitle(), "Load Distribution" + suffix);
+    const plot::PixelRect a = total->Layout().area;
+    const QPointF middle((a.left + a.right) / 2, (a.top + a.bottom) / 2);
+    QMouseEvent move(QEvent::MouseMove, middle, total->mapToGlobal(middle), Qt::NoButton, {}, {});
+    QApplication::sendEvent(total, &move);
+    QVERIFY2(total->windowTitle().startsWith("Total Capacity vs Depth X: "), qPrintable(total->windowTitle()));
+    QVERIFY(total->windowTitle().endsWith(suffix));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(total, &leave);
+    QCOMPARE(total->windowTitle(), "Total Capacity vs Depth" + suffix);
+
+    // Cascaded, each graph keeps most of the work area, its legend inside the plot area.
+    QVERIFY(form_->Execute("WindowCascade"));
+    const QSize room = area->viewport()->size();
+    for (QMdiSubWindow* window : area->subWindowList()) {
+      QVERIFY2(window->width() >= 0.6 * room.width() && window->height() >= 0.6 * room.height(),
+               qPrintable(QString("%1: %2x%3 of %4x%5").arg(window->windowTitle()).arg(window->width())
+                              .arg(window->height()).arg(room.width()).arg(room.height())));
+      auto* graph = static_cast<TPlotForm*>(window->widget());
+      const plot::PixelRect inside = graph->Layout().area;
+      const QRect legend = graph->LegendBox()->geometry();
+      QCOMPARE(legend.right() + 1, inside.right);
+      QCOMPARE(legend.bottom() + 1, inside.bottom);
+    }
+
+    // A legend dragged to the top-left corner of the plot area stays there when the window is tiled.
+    TPlotLegendBox* legend = total->LegendBox();
+    const plot::PixelRect before = total->Layout().area;
+    QTest::mousePress(legend, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseMove(legend, legend->mapFromParent(QPoint(before.left + 2, before.top + 2)));
+    QTest::mouseRelease(legend, Qt::LeftButton, {}, QPoint(2, 2));
+    QVERIFY(form_->Execute("WindowArrange"));
+    const plot::PixelRect after = total->Layout().area;
+    QVERIFY(after != before);
+    QCOMPARE(legend->pos(), QPoint(after.left, after.top));
+
+    // Over a maximised graph a window comes at its own size, not maximised.
+    total->parentWidget()->showMaximized();
+    QVERIFY(form_->Execute("ViewReport"));
+    auto* report = qobject_cast<QMdiSubWindow*>(form_->FindChild("report")->parentWidget());
+    QVERIFY(!report->isMaximized());
+    QVERIFY(report->width() < room.width() && report->height() < room.height());
+    QVERIFY(total->parentWidget()->isMaximized());
+  }
+
   void graphicsItemsAfterARunAndUnderTension() {
     const QString project = CopyExample("clay-pipe-english"), other = CopyExample("sand-pipe-si");
     form_ = std::make_unique<TMainForm>(services_, Bin());
