@@ -31,7 +31,7 @@ constexpr std::array<GraphDefinition, kResultGraphCount> kGraphs{{
     {"skin-friction", "Acculumated Skin Friction vs Depth", "Accumulated Skin Friction ", "F1", "Depth ", "L2", true},
     {"tip", "Tip Resistance vs Depth", "Tip Resistance ", "F1", "Depth ", "L2", true},
     {"total", "Total Capacity vs Depth", "Total Capacity ", "F1", "Depth ", "L2", true},
-    {"load", "Load Distribution", "Total Capacity ", "F1", "Depth ", "L2", true},
+    {"load", "Load Distribution", "Load Distribution", "F1", "Depth ", "L2", true},
     {"combined", "Axial Capacity vs Depth", "Axial Capacity", "F1", "Depth", "L2", true},
     {"settlement", "Axial Load vs Settlement", "Axial Load ", "F1", "", "", true},
     {"qw", "Tip Rsistance (Q-w) Curve", "Tip Resistance, Q", "F1", "", "L", true},
@@ -40,6 +40,8 @@ constexpr std::array<GraphDefinition, kResultGraphCount> kGraphs{{
 }};
 
 constexpr int kSandLayerCode = 7; // the sand fill of the layer strip
+constexpr long double kMillimetresPerMetre = 1000;
+constexpr int kTipMovementDigits = 4; // as the plot data file writes them
 constexpr int kClayLayerCode = 1;
 
 // `curves` curves of `points` points each.
@@ -61,6 +63,12 @@ void FillTzCurves(TGraphPlot& graph, const std::vector<TTzCurve>& curves, int un
       graph.Point(i, k) = {p.z, p.t};
     }
   }
+}
+
+// A load distribution curve by its tip movement, in in or (from the file's m) mm: "tip 0.5 in", "tip 12.7 mm".
+std::string TipMovementName(long double movement, bool english) {
+  if (english) return "tip " + plot::FormatGeneral(movement, kTipMovementDigits) + " in";
+  return "tip " + plot::FormatGeneral(movement * kMillimetresPerMetre, kTipMovementDigits) + " mm";
 }
 
 void FillLayers(TGraphPlot& graph, const TGraphContext& context, int unitSystem) {
@@ -185,11 +193,13 @@ TGraphFilling FillResultGraphs(TResultGraphs& g, const TPlotData& plot, const TG
 
   // t-z curves, load distribution, load-settlement (steps 8 to 10).
   FillTzCurves(g.pltTZcurves, plot.tzCurves, h.unitSystem);
-  for (int k = 0; k < kTipMovements; ++k)
+  for (int k = 0; k < kTipMovements; ++k) {
+    Name(g.pltLoad, k, TipMovementName(plot.loadSettlement[static_cast<size_t>(k)].tipMovement, english));
     for (int j = 0; j < h.pointCount; ++j) {
       const TLoadPoint& p = plot.loadCurves[static_cast<size_t>(k)][static_cast<size_t>(j)];
       g.pltLoad.Point(k, j) = {p.load, p.depth};
     }
+  }
   g.pltAxial.Point(0, 0) = {0, 0};
   g.PltQw.Point(0, 0) = {0, 0};
   for (int k = 0; k < kTipMovements; ++k) {

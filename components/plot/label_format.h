@@ -11,9 +11,11 @@
 
 namespace korva::plot {
 
-inline constexpr int TickLabelDigits = 4;    // axis labels
-inline constexpr int ReadoutDigits = 5;      // the pointer read-out
-inline constexpr int ShortestDigits = 15;    // curve numbers and depths in names
+// Axis labels: up to 999,999 plain, then 1E06; the ticks are round
+// numbers, so the digits beyond theirs are zeros that are not shown.
+inline constexpr int TickLabelDigits = 6;
+inline constexpr int ReadoutDigits = 5;   // the pointer read-out
+inline constexpr int ShortestDigits = 15; // curve numbers and depths in names
 
 std::string FormatGeneral(real value, int digits);
 

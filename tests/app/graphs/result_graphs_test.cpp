@@ -52,7 +52,7 @@ TEST(ResultGraphs, CaptionsAndUnitsAsCreated) {
       {"Acculumated Skin Friction vs Depth", "Accumulated Skin Friction ", "F1", "Depth ", "L2", "1"},
       {"Tip Resistance vs Depth", "Tip Resistance ", "F1", "Depth ", "L2", "1"},
       {"Total Capacity vs Depth", "Total Capacity ", "F1", "Depth ", "L2", "1"},
-      {"Load Distribution", "Total Capacity ", "F1", "Depth ", "L2", "1"},
+      {"Load Distribution", "Load Distribution", "F1", "Depth ", "L2", "1"},
       {"Axial Capacity vs Depth", "Axial Capacity", "F1", "Depth", "L2", "1"},
       {"Axial Load vs Settlement", "Axial Load ", "F1", "", "", "1"},
       {"Tip Rsistance (Q-w) Curve", "Tip Resistance, Q", "F1", "", "L", "1"},
@@ -198,6 +198,34 @@ TEST(ResultGraphs, LoadTransferGraphs) {
   context.extraTzCurves = 0;
   FillResultGraphs(*g, Plot(1, 3, 2, 4), context);
   EXPECT_EQ(Names(g->PltExtraTZ), "12.25 m");
+}
+
+TEST(ResultGraphs, LoadDistributionCurvesByTipMovement) {
+  // The engine's nine tip movements in inches, and in metres (each / 39.37) as
+  // the plot data file writes them, to four digits: 2 / 39.37 = 0.050800 m = 50.8 mm.
+  const long double inches[] = {0.0001L, 0.001L, 0.005L, 0.01L, 0.05L, 0.1L, 0.5L, 1, 2};
+  const long double metres[] = {0.2540E-05L, 0.2540E-04L, 0.1270E-03L, 0.2540E-03L, 0.1270E-02L,
+                                0.2540E-02L, 0.1270E-01L, 0.2540E-01L, 0.5080E-01L};
+  const struct {
+    int unitSystem;
+    const long double* movements;
+    const char* names;
+  } cases[] = {
+      {1, inches,
+       "tip 0.0001 in; tip 0.001 in; tip 0.005 in; tip 0.01 in; tip 0.05 in; tip 0.1 in; tip 0.5 in; tip 1 in; tip 2 in"},
+      {2, metres,
+       "tip 0.00254 mm; tip 0.0254 mm; tip 0.127 mm; tip 0.254 mm; tip 1.27 mm; tip 2.54 mm; tip 12.7 mm; tip 25.4 mm; "
+       "tip 50.8 mm"},
+  };
+  for (const auto& c : cases) {
+    TPlotData plot = Plot(1, 3, c.unitSystem, 4);
+    for (int k = 0; k < kTipMovements; ++k) plot.loadSettlement[static_cast<size_t>(k)].tipMovement = c.movements[k];
+    const auto g = std::make_unique<TResultGraphs>();
+    TGraphContext context;
+    context.flags = Flags({4});
+    FillResultGraphs(*g, plot, context);
+    EXPECT_EQ(Names(g->pltLoad), c.names);
+  }
 }
 
 TEST(ResultGraphs, SoilLayersOfTheDepthGraphsInThePlotFilesUnits) {
