@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QProcess>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -372,6 +373,21 @@ class MainFormTest : public QObject {
     form.SetWordProcessor(work_.path() + "/no-such-program");
     form.Execute("CompInput");
     QCOMPARE(services_.boxes.last(), QString("An error occurred in running the Word Processor|"));
+  }
+
+  void viewOutputWithoutAWordProcessorShowsTheReportInItsViewer() {
+    const QString project = CopyExample("clay-pipe-english", "view");
+    TMainForm& form = NewForm();
+    QVERIFY(form.OpenFileName(project, true));
+    QVERIFY(form.RunAnalysis());
+    const int boxes = static_cast<int>(services_.boxes.size());
+    form.SetWordProcessor(work_.path() + "/no-such-program");
+    QVERIFY(form.Execute("CompOutput"));
+    auto* viewer = static_cast<TReportViewer*>(form.FindChild("report"));
+    QVERIFY(viewer);
+    QVERIFY(viewer->Text().contains("INPUT INFORMATION"));
+    QCOMPARE(services_.boxes.size(), boxes); // no box: the status bar says where the report went
+    QVERIFY(form.statusBar()->currentMessage().contains("report viewer"));
   }
 
   void menusNameTheirItemsAndHooksAppearWhenRegistered() {
