@@ -4,7 +4,9 @@
 
 namespace korva {
 
-bool SameShown(long double a, long double b) { return a == b || FormatGeneral(a, 18) == FormatGeneral(b, 18); }
+bool SameShown(long double a, long double b) {
+  return a == b || FormatGeneral(a, kFieldDigits) == FormatGeneral(b, kFieldDigits);
+}
 
 TDataEdit MakeField(const TFieldSpec& spec, int unitSystem, long double value) {
   TDataEdit field;

@@ -45,9 +45,10 @@ TDataEdit MakeField(const TFieldSpec& spec, int unitSystem, long double value = 
 // Runs the exit check of every enabled field; the first refusal fills result.
 bool ValidateFields(std::initializer_list<TDataEdit*> fields, TCommitResult& result);
 
-// Whether two reals show the same in a field (18 significant digits): a
+// Whether two reals show the same in a field (10 significant digits): a
 // field left as filled gives back its text's value, which may differ from
-// the stored one beyond those digits, and must not count as an edit.
+// the stored one beyond those digits (a converted value), and must not count
+// as an edit nor replace the stored value.
 bool SameShown(long double a, long double b);
 
 // Stores values into project members and remembers whether any differed.

@@ -12,7 +12,6 @@ namespace korva {
 
 TDataEditField* NewField(QWidget* parent, TShellServices& services, QLabel* label) {
   auto* field = new TDataEditField(parent);
-  field->setMinimumWidth(90); // room for a number in any layout
   field->SetMessageHandler([field, &services](const QString& message) { services.Inform(field, message); });
   if (label) field->SetEditLabel(label);
   return field;
@@ -27,7 +26,7 @@ constexpr char kFilledProperty[] = "filledText";
 
 void ShowField(TDataEditField* widget, const TDataEdit& field) {
   widget->Rules() = field;
-  widget->setText(QString::fromStdString(field.Text()));
+  widget->ShowText(QString::fromStdString(field.Text()));
   widget->setProperty(kFilledProperty, widget->text());
   ShowEnabled(widget, field);
   widget->RefreshLabel();

@@ -17,7 +17,7 @@ class TRecord {
     line_ += text;
     return *this;
   }
-  TRecord& Real(long double value) { return Text(FormatGeneral(value, 10)); }
+  TRecord& Real(long double value) { return Text(FormatGeneral(value, kFieldDigits)); }
   TRecord& Int(int value) { return Text(std::to_string(value)); }
   std::string Line() const { return line_ + "\r\n"; }
 

@@ -91,7 +91,7 @@ void TDataEdit::SetText(std::string text) {
 }
 
 std::string TDataEdit::Format(long double x) const {
-  return hex_ ? "$" + hexDigits(x) : FormatGeneral(x, 18);
+  return hex_ ? "$" + hexDigits(x) : FormatGeneral(x, kFieldDigits);
 }
 
 bool TDataEdit::KeyPress(char key) {

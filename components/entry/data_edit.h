@@ -78,7 +78,8 @@ class TDataEdit {
   const std::string& Message() const { return message_; }
 
   // A value as the field shows it: "$" and at least four hexadecimal digits
-  // with Hex, else the general format with up to 18 significant digits.
+  // with Hex, else the general format with up to 10 significant digits (as
+  // the project file writes it).
   std::string Format(long double x) const;
 
  private:

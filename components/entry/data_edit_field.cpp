@@ -3,6 +3,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace korva {
 namespace {
@@ -12,8 +15,32 @@ constexpr std::string_view kOperatorKeys = "+-/*^=%!";
 } // namespace
 
 TDataEditField::TDataEditField(QWidget* parent) : QLineEdit(parent) {
-  setText(QString::fromStdString(rules_.Text()));
+  ShowText(QString::fromStdString(rules_.Text()));
   showMessage_ = [this](const QString& message) { QMessageBox::information(this, "Korva 2014", message); };
+}
+
+int TDataEditField::NumberWidth() const {
+  // The widest text of a number at ten digits, with the line edit's own
+  // margin of 2 pixels on each side of its text and 1 for the cursor.
+  constexpr int kTextMargins = 2 * 2 + 1;
+  const QMargins margins = textMargins();
+  const int text = fontMetrics().horizontalAdvance(QStringLiteral("-8.888888888E-88")) + kTextMargins +
+                   margins.left() + margins.right();
+  QStyleOptionFrame option;
+  initStyleOption(&option);
+  return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, fontMetrics().height()), this).width();
+}
+
+QSize TDataEditField::sizeHint() const {
+  QSize size = QLineEdit::sizeHint();
+  size.setWidth(std::max(size.width(), NumberWidth()));
+  return size;
+}
+
+QSize TDataEditField::minimumSizeHint() const {
+  QSize size = QLineEdit::minimumSizeHint();
+  size.setWidth(std::max(size.width(), NumberWidth()));
+  return size;
 }
 
 void TDataEditField::SetEditLabel(QLabel* label) {
@@ -36,7 +63,12 @@ long double TDataEditField::Number() {
 
 void TDataEditField::SetNumber(long double x) {
   rules_.SetNumber(x);
-  setText(QString::fromStdString(rules_.Text()));
+  ShowText(QString::fromStdString(rules_.Text()));
+}
+
+void TDataEditField::ShowText(const QString& text) {
+  setText(text);
+  if (!hasFocus()) home(false);
 }
 
 bool TDataEditField::Validate() {
@@ -44,7 +76,7 @@ bool TDataEditField::Validate() {
   checking_ = true;
   rules_.SetText(text().toStdString());
   const bool valid = rules_.Validate();
-  setText(QString::fromStdString(rules_.Text()));
+  ShowText(QString::fromStdString(rules_.Text()));
   if (!valid) {
     showMessage_(QString::fromStdString(rules_.Message()));
     setFocus();
@@ -71,6 +103,7 @@ void TDataEditField::keyPressEvent(QKeyEvent* event) {
 void TDataEditField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) Validate();
+  if (!hasFocus()) home(false);
 }
 
 void TDataEditField::changeEvent(QEvent* event) {

@@ -2,6 +2,7 @@
 // the buddy label the rules write. Enter checks the entry and selects it;
 // an operator typed over the whole text extends the number; leaving the
 // field checks the entry and, when it fails, shows why and takes the focus back.
+// Wide enough for any number it writes; a text too long for it shows its start.
 #pragma once
 
 #include <QLineEdit>
@@ -27,10 +28,16 @@ class TDataEditField : public QLineEdit {
 
   long double Number();
   void SetNumber(long double x);
+  // A text from the program: unless the user is in the field, it shows from its start.
+  void ShowText(const QString& text);
   // The exit check; a failure shows its message and refocuses the field.
   bool Validate();
   // Shows a failed check's message; an information box unless replaced.
   void SetMessageHandler(std::function<void(const QString&)> handler) { showMessage_ = std::move(handler); }
+
+  // Ten significant digits with a sign, a point and an exponent in view.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -38,6 +45,8 @@ class TDataEditField : public QLineEdit {
   void changeEvent(QEvent* event) override;
 
  private:
+  int NumberWidth() const;
+
   TDataEdit rules_;
   QLabel* label_ = nullptr;
   bool checking_ = false;

@@ -13,4 +13,8 @@ namespace korva {
 // throws std::domain_error: nothing non-finite is written.
 std::string FormatGeneral(long double value, int significantDigits = 18);
 
+// A numeric field shows a real, and the project file writes it, with at
+// most this many significant digits; the value in memory keeps all of its own.
+inline constexpr int kFieldDigits = 10;
+
 } // namespace korva

@@ -31,7 +31,7 @@ long double termFactor(std::string_view side, size_t& pos, char letter, std::str
     exponent = side[pos + 1] - '0';
     pos += 2;
   }
-  return std::pow(findToken(token)->englishPerSI, static_cast<long double>(exponent));
+  return std::pow(findToken(token)->siPerEnglish, static_cast<long double>(exponent));
 }
 
 // Replaces every occurrence of `token` by its symbol.
@@ -74,8 +74,8 @@ long double ConversionFactor(int fromSystem, int toSystem, std::string_view dime
   size_t slash = dimension.find('/');
   long double x = UnitFactor(dimension.substr(0, slash));
   if (slash != std::string_view::npos) x /= UnitFactor(dimension.substr(slash + 1));
-  if (fromSystem == kEnglishUnits && toSystem == kSIUnits) return 1 / x;
-  if (fromSystem == kSIUnits && toSystem == kEnglishUnits) return x;
+  if (fromSystem == kEnglishUnits && toSystem == kSIUnits) return x;
+  if (fromSystem == kSIUnits && toSystem == kEnglishUnits) return 1 / x;
   return 1;
 }
 

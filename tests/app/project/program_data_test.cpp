@@ -49,15 +49,15 @@ TEST(ProgramData, EnglishToSiConvertsMembersAsTheDialogsShowThem) {
   p.ElasticModulus = 29000000;
   p.SetUnitSystem(2);
   EXPECT_EQ(p.UnitSystem, 2);
-  // The factors of the units table and their reciprocals: 1 / 0.03937007874
-  // is 25.4 to 11 digits, 1 / 3.280839895 is 0.3048 to 11.
-  EXPECT_NEAR(D(p.OutsideDiameter), 609.6, 609.6 * 1e-10);
-  EXPECT_NEAR(D(p.PileLength), 30.48, 30.48 * 1e-10);
-  EXPECT_NEAR(D(p.TipArea), 0.09290304, 0.09290304 * 1e-10);
+  // The exact factors: 25.4 mm per in, 0.3048 m per ft, 0.0254^2 m2 per in2,
+  // 4.4482216152605 N per lbf / 0.0254^2 m2 per in2 = 6.894757293168361 kPa per psi.
+  EXPECT_NEAR(D(p.OutsideDiameter), 609.6, 609.6 * 1e-15);
+  EXPECT_NEAR(D(p.PileLength), 30.48, 30.48 * 1e-15);
+  EXPECT_NEAR(D(p.TipArea), 0.09290304, 0.09290304 * 1e-15);
   // The constant area converts as an area: 1550.0031 in2 per m2.
   EXPECT_NEAR(D(p.SectionArea), 1.0, 1e-9);
-  EXPECT_NEAR(D(p.ElasticModulus), 199948000, 1000);
-  EXPECT_NEAR(D(p.Increment), 0.3048, 0.3048 * 1e-10);
+  EXPECT_NEAR(D(p.ElasticModulus), 199947961.50188248, 1e-6);
+  EXPECT_NEAR(D(p.Increment), 0.3048, 0.3048 * 1e-15);
   EXPECT_EQ(tables.UnitSystem(), 2);
 }
 

@@ -179,22 +179,22 @@ TEST(ProjectTables, UnitSystemConvertsTablesLayersAndConePoints) {
   tables.SetUnitSystem(2);
   EXPECT_EQ(tables.UnitSystem(), 2);
   EXPECT_EQ(tables.TblDataClay().UnitSystem(), 2);
-  // The factors as written: 3.280839895 ft per m.
-  const long double feetPerMetre = 3.280839895L;
-  EXPECT_NEAR(static_cast<double>(tables.D().Cell(layer_column::kBottomDepth, 0).AsFloat()), 100 / feetPerMetre, 1e-12);
+  // The exact factor: 0.3048 m per ft.
+  const long double metresPerFoot = 0.3048L;
+  EXPECT_NEAR(static_cast<double>(tables.D().Cell(layer_column::kBottomDepth, 0).AsFloat()), 100 * metresPerFoot, 1e-12);
   EXPECT_EQ(tables.D().Cell(layer_column::kSideFactor, 0).AsFloat(), 0.8L);
-  // 125 lb/ft³ is 19.6359 kN/m³ (224.8089237 lb per kN).
+  // 125 lb/ft³ is 19.6359 kN/m³ (4.4482216152605 N per lbf).
   EXPECT_NEAR(static_cast<double>(tables.LayerProperties(0).Cell(sand_column::kUnitWeight, 1).AsFloat()), 19.6359,
               1e-4);
   EXPECT_EQ(tables.LayerProperties(0).Cell(sand_column::kFrictionAngle, 1).AsFloat(), 30);
   // An area column converts in² by 1550.0031 per m².
   EXPECT_NEAR(static_cast<double>(tables.Sectionaldata().Cell(1, 0).AsFloat()), 1.0, 1e-9);
   // Depth ft to m, Qc ksf to kPa (47.880 kPa per ksf).
-  EXPECT_NEAR(static_cast<double>(tables.ConePoints()[1].depth), 20 / feetPerMetre, 1e-12);
+  EXPECT_NEAR(static_cast<double>(tables.ConePoints()[1].depth), 20 * metresPerFoot, 1e-12);
   EXPECT_NEAR(static_cast<double>(tables.ConePoints()[1].qc), 95.76052, 1e-4);
 
   tables.SetUnitSystem(2);  // already SI
-  EXPECT_NEAR(static_cast<double>(tables.ConePoints()[1].depth), 20 / feetPerMetre, 1e-12);
+  EXPECT_NEAR(static_cast<double>(tables.ConePoints()[1].depth), 20 * metresPerFoot, 1e-12);
   tables.SetUnitSystem(1);
   EXPECT_NEAR(static_cast<double>(tables.D().Cell(layer_column::kBottomDepth, 0).AsFloat()), 100, 1e-12);
   EXPECT_NEAR(static_cast<double>(tables.ConePoints()[0].qc), 1, 1e-15);

@@ -56,6 +56,21 @@ TEST(RoundTrip, EveryExampleIsAFixedPoint) {
   }
 }
 
+TEST(RoundTrip, EveryExampleConvertedToTheOtherUnitsAndBackSavesTheSameBytes) {
+  for (const fs::path& example : test::ExampleProjects()) {
+    auto project = std::make_unique<Project>();
+    ASSERT_TRUE(project->data.Load(example.string(), true).messages.empty()) << example;
+    const int system = project->data.UnitSystem;
+    project->data.SetUnitSystem(3 - system);
+    project->data.SetUnitSystem(system);
+    EXPECT_EQ(ProjectFileText(project->data), Bytes(example)) << example;
+    const fs::path cone = fs::path(example).replace_extension(".cpt");
+    if (fs::exists(cone)) {
+      EXPECT_EQ(ConeFileText(project->data.UnitSystem, project->tables.ConePoints()), Bytes(cone)) << cone;
+    }
+  }
+}
+
 TEST(RoundTrip, EveryMemberAndTableSavedLoadedAndSavedAgainInBothSystems) {
   for (int system : {1, 2}) {
     const fs::path folder = test::freshFolder();
@@ -143,10 +158,12 @@ TEST(RoundTrip, EnglishToSiToEnglishThroughFiles) {
         EXPECT_EQ(b[i], 0) << type << " number " << i;
         continue;
       }
-      // One unit of the last of eight significant digits; cone points 1 %.
+      // One unit of the last of eight significant digits (the difference of two
+      // such numbers read back carries the doubles' own error); cone points 1 %.
       const double unit = std::string(type) == ".cpt" ? 0.01 * std::fabs(a[i])
                                                       : std::pow(10.0, std::floor(std::log10(std::fabs(a[i]))) - 7);
-      EXPECT_LE(std::fabs(a[i] - b[i]), unit) << type << " number " << i << ": " << a[i] << " and " << b[i];
+      EXPECT_LE(std::fabs(a[i] - b[i]), unit * (1 + 1e-9)) << type << " number " << i << ": " << a[i] << " and "
+                                                           << b[i];
     }
   }
   EXPECT_NE(Bytes(folder / "si.kv6d"), Bytes(folder / "english.kv6d"));

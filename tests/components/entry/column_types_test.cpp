@@ -128,7 +128,8 @@ TEST_F(ColumnTypes, FloatColumnConvertsWithTheUnitSystem) {
   auto& stress = table.AddColumn(std::make_unique<TFloatColumn>(table, "F/L2^2"));
   auto& plain = table.AddColumn(std::make_unique<TFloatColumn>(table));
   table.SetRowCount(1);
-  const long double psfPerKPa = 224.8089237L / (3.280839895L * 3.280839895L);  // 20.885
+  // 1 kPa = 1 kN/m^2 = (1000 / 4.4482216152605) lbf / (1 / 0.3048)^2 ft^2 = 20.885 psf.
+  const long double psfPerKPa = 0.3048L * 0.3048L / 4.4482216152605e-3L;
   stress.SetFloat(0, psfPerKPa);
   plain.SetFloat(0, 7);
   table.SetUnitSystem(2);

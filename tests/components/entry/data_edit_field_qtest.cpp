@@ -1,5 +1,8 @@
 // The numeric edit field offscreen: keys, label and the exit check's message.
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -35,6 +38,30 @@ class DataEditFieldTest : public QObject {
     QCOMPARE(label.buddy(), &field);
     field.setEnabled(false);
     QVERIFY(!label.isEnabled());
+  }
+
+  void aNumberOfTenDigitsShowsWholeAndALongerTextItsStart() {
+    QWidget form;
+    auto* field = new TDataEditField(&form);
+    auto* other = new TDataEditField(&form);
+    auto* layout = new QHBoxLayout(&form);
+    layout->addWidget(field);
+    layout->addWidget(other);
+    form.resize(10, 10); // the layout keeps each field at its minimum
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Ten digits with sign, point and exponent fit the field's text area.
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    const QRect text = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    const int widest = field->fontMetrics().horizontalAdvance("-1.234567891E-05");
+    QVERIFY2(widest <= text.width() - 4, qPrintable(QString("%1 in %2").arg(widest).arg(text.width())));
+    // A longer text from the program shows its start while the user works elsewhere.
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    field->ShowText("12.192000000048768123456789");
+    QCOMPARE(field->cursorPosition(), 0);
   }
 
   void aFailedCheckShowsWhyAndKeepsTheLimit() {

@@ -221,7 +221,8 @@ TEST_F(SubTables, RowsAfterAnInsertOrDeleteAreRenumbered) {
 
 TEST_F(SubTables, UnitsAndChangedFlagsReachEverySubTable) {
   layers.SetRowCount(1);
-  const long double pcfPerKNm3 = 224.8089237L / (3.280839895L * 3.280839895L * 3.280839895L);
+  // 1 kN/m^3 in lbf/ft^3: 0.3048^3 / 4.4482216152605e-3 = 6.366.
+  const long double pcfPerKNm3 = 0.3048L * 0.3048L * 0.3048L / 4.4482216152605e-3L;
   Sub(0)->Cell(0, 1).SetFloat(pcfPerKNm3);
   layers.SetUnitSystem(2);
   EXPECT_EQ(Sub(0)->UnitSystem(), 2);

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -384,6 +386,43 @@ class PileWindowsTest : public QObject {
     QCOMPARE(circular->Field(TfrmShaftpenetaModel::OD)->Rules().LabelText(), std::string("&Outer Diameter, OD (mm)"));
     QCOMPARE(circular->Field(TfrmShaftpenetaModel::OD)->text(),
              QString::fromStdString(circular->Field(TfrmShaftpenetaModel::OD)->Rules().Format(form.Project().OutsideDiameter)));
+  }
+
+  // A 24 in pipe 40 ft long of steel (29,000,000 psi) in SI: 609.6 mm, 12.192 m and
+  // 29e6 x 4.4482216152605 N / 0.0254^2 m^2 = 199947961.5 kPa at ten digits. Each field
+  // shows its number whole; leaving the dialogs keeps every digit of the converted value,
+  // and English again gives the values back.
+  void siFieldsShowTheConvertedNumbersWhole() {
+    TMainForm& form = Open();
+    TProgramData& p = form.Project();
+    p.OutsideDiameter = 24, p.InsideDiameter = 23, p.PileLength = 40, p.ElasticModulus = 29000000;
+    form.SetUnitSystem(2);
+    const long double od = p.OutsideDiameter, length = p.PileLength, modulus = p.ElasticModulus;
+    QWidget* material = form.ShowChild("material");
+    auto* circular = static_cast<TfrmShaftpeneta*>(form.ShowChild("PileProperties1"));
+    const struct {
+      TDataEditField* field;
+      const char* text;
+    } shown[] = {{circular->Field(TfrmShaftpenetaModel::OD), "609.6"},
+                 {circular->Field(TfrmShaftpenetaModel::TL), "12.192"},
+                 {FieldOf(material, "Modulus"), "199947961.5"}};
+    for (const auto& [field, text] : shown) {
+      QCOMPARE(field->text(), QString(text));
+      QCOMPARE(field->cursorPosition(), 0);
+      QStyleOptionFrame option;
+      option.initFrom(field);
+      option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+      const QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+      QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) < room.width(), text);
+    }
+    QVERIFY(circular->parentWidget()->close());
+    QVERIFY(material->parentWidget()->close());
+    QCOMPARE(p.OutsideDiameter, od);
+    QCOMPARE(p.PileLength, length);
+    QCOMPARE(p.ElasticModulus, modulus);
+    form.SetUnitSystem(1);
+    for (const auto& [value, english] : {std::pair{p.OutsideDiameter, 24.0}, {p.PileLength, 40.0}, {p.ElasticModulus, 29e6}})
+      QVERIFY(std::abs(D(value) / english - 1) < 1e-12);
   }
 
   // A noncircular pile of 48 in perimeter, 60 ft long, 5 ft stick-up, one layer to 60 ft, in 400 × 800:
