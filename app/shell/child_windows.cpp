@@ -1,6 +1,7 @@
 #include "app/shell/child_windows.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -62,7 +63,12 @@ TChildForm* TChildWindows::Show(const QString& name) {
     // The first fill, before it shows: activation then finds it current.
     Fill(child);
     window->show();
-    // The frame and its title bar come on top of the child's minimum size.
+    // The frame and its title bar come on top of the child's minimum size,
+    // with the labels the fill wrote on every page: a hidden page's layouts
+    // keep the sizes from before until they are told.
+    for (QWidget* widget : child->findChildren<QWidget*>()) widget->updateGeometry();
+    for (QLayout* layout : child->findChildren<QLayout*>()) layout->invalidate();
+    child->updateGeometry();
     window->resize(window->size().expandedTo(window->minimumSizeHint()));
   }
   area_.setActiveSubWindow(window);

@@ -539,6 +539,36 @@ class SoilOptionWindowsTest : public QObject {
     QCOMPARE(double(form.Project().TensionFactor), 1.0);
   }
 
+  void computationMethodsLabelsShowWhole_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("96 dpi") << 1.0;
+    QTest::newRow("144 dpi") << 1.5; // the fonts of a 144 dpi screen
+  }
+  void computationMethodsLabelsShowWhole() {
+    QFETCH(double, scale);
+    const QFont before = QApplication::font();
+    QFont font = before;
+    font.setPointSizeF(before.pointSizeF() * scale);
+    QApplication::setFont(font);
+    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    TMainForm& form = NewForm("clay-pipe-english");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.ShowChild("PrintingIncrements1");
+    auto* pages = Control<QTabWidget>("PrintingIncrements1", {});
+    QVERIFY(pages);
+    for (int page = 0; page < pages->count(); ++page) {
+      pages->setCurrentIndex(page);
+      QApplication::processEvents();
+      for (QWidget* widget : pages->widget(page)->findChildren<QWidget*>()) {
+        if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QAbstractButton*>(widget)) continue;
+        QVERIFY2(widget->width() >= widget->sizeHint().width(),
+                 qPrintable(QString("%1: %2 of %3").arg(widget->property("text").toString()).arg(widget->width())
+                                .arg(widget->sizeHint().width())));
+      }
+    }
+  }
+
   void unitLabelsFollowTheUnitSystem() {
     TMainForm& form = NewForm("clay-pipe-english");
     form.ShowChild("PrintingIncrements1");
