@@ -6,7 +6,7 @@
 #include <QMdiSubWindow>
 
 #include "app/shell/child_form.h"
-#include "app/shell/flag_guard.h"
+#include "common/flag_guard.h"
 #include "app/shell/project_session.h"
 
 namespace korva {

@@ -22,7 +22,7 @@
 #include "app/shell/child_form.h"
 #include "app/shell/command_bar.h"
 #include "app/shell/curve_table_view.h"
-#include "app/shell/flag_guard.h"
+#include "common/flag_guard.h"
 #include "app/shell/project_names.h"
 #include "app/shell/report_viewer.h"
 #include "app/shell/table_editor_window.h"

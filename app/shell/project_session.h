@@ -18,7 +18,7 @@
 
 #include "app/project/program_data.h"
 #include "app/project/project_tables.h"
-#include "app/shell/flag_guard.h"
+#include "common/flag_guard.h"
 
 namespace korva {
 

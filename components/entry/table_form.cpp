@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "common/flag_guard.h"
 #include "components/entry/column_types.h"
 #include "components/entry/grid_table.h"
 
@@ -34,18 +35,6 @@ constexpr char kCellRow[] = "korvaCellRow";
 constexpr char kCellColumn[] = "korvaCellColumn";
 // The column a cell control was made for.
 constexpr char kCellOwner[] = "korvaCellOwner";
-
-class TFlag {
- public:
-  explicit TFlag(bool& flag) : flag_(flag), old_(flag) { flag_ = true; }
-  ~TFlag() { flag_ = old_; }
-  TFlag(const TFlag&) = delete;
-  TFlag& operator=(const TFlag&) = delete;
-
- private:
-  bool& flag_;
-  bool old_;
-};
 
 // Enter in a cell's line editor hands the text over and moves on, as Enter
 // on the grid does.
@@ -181,7 +170,7 @@ TTableForm::TTableForm(TGridTable& table, QWidget* parent)
   table.SetChangeHook([this] { Refresh(); });
   Refresh();
   if (grid_->rowCount() > 0 && grid_->columnCount() > 0) {
-    TFlag quiet(committing_);
+    TFlagGuard quiet(committing_);
     grid_->setCurrentCell(0, 0);
   }
 }
@@ -197,7 +186,7 @@ QTableWidget* TTableForm::Grid() const { return grid_; }
 void TTableForm::Refresh() {
   TGridTable* table = Table();
   if (table == nullptr || refreshing_) return;
-  TFlag guard(refreshing_);
+  TFlagGuard guard(refreshing_);
   setWindowTitle(Text(editor_->WindowCaption()));
 
   const int columns = editor_->ColumnCount();
@@ -341,7 +330,7 @@ void TTableForm::CellMoved(int, int, int previousRow, int previousColumn) {
 
 void TTableForm::Refuse(const QString& message, int row, int column) {
   {
-    TFlag quiet(committing_);
+    TFlagGuard quiet(committing_);
     grid_->setCurrentCell(row, column);
   }
   ShowMessage(message);

@@ -6,9 +6,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <memory>
 
 #include "app/program/window_set.h"
 #include "app/project/project_file_writer.h"
@@ -23,21 +21,18 @@ class ProjectReplaceTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir settings_;
-  QTemporaryDir work_;
-  TScriptedServices services_;
-  std::unique_ptr<TMainForm> form_;
+  TMainFormTestBed bed_;
 
-  QList<QMdiSubWindow*> Windows() const { return form_->findChild<QMdiArea*>()->subWindowList(); }
+  QList<QMdiSubWindow*> Windows() const { return bed_.form->findChild<QMdiArea*>()->subWindowList(); }
 
   // Opens every window the program registers; those with nothing to show stay shut.
   void OpenEveryWindow() {
-    for (const QString& name : form_->ChildNames()) form_->ShowChild(name);
+    for (const QString& name : bed_.form->ChildNames()) bed_.form->ShowChild(name);
     QApplication::processEvents();
   }
 
   QLineEdit* Edit(const QString& child, const QString& name) const {
-    TChildForm* window = form_->FindChild(child);
+    TChildForm* window = bed_.form->FindChild(child);
     return window ? window->findChild<QLineEdit*>(name) : nullptr;
   }
   // The text of the line edit `name` in the window `child`, and of its label.
@@ -47,14 +42,14 @@ class ProjectReplaceTest : public QObject {
   }
   QString Label(const QString& child, const QString& name) const {
     QLineEdit* edit = Edit(child, name);
-    for (QLabel* label : form_->FindChild(child)->findChildren<QLabel*>())
+    for (QLabel* label : bed_.form->FindChild(child)->findChildren<QLabel*>())
       if (edit && label->buddy() == edit) return label->text();
     return QString("(no label of %1 in %2)").arg(name, child);
   }
 
  private slots:
-  void initTestCase() { KeepSettingsIn(settings_.path()); }
-  void cleanup() { form_.reset(); }
+  void initTestCase() { KeepSettingsIn(bed_.settings.path()); }
+  void cleanup() { bed_.form.reset(); }
 
   void everyWindowFollowsTheReplacedProject_data() {
     QTest::addColumn<QString>("how");
@@ -64,41 +59,42 @@ class ProjectReplaceTest : public QObject {
   }
   void everyWindowFollowsTheReplacedProject() {
     QFETCH(QString, how);
-    const QString english = CopyExample(work_.path(), "clay-pipe-english", how + "-a");
-    const QString si = CopyExample(work_.path(), "sand-pipe-si", how + "-b");
-    services_ = TScriptedServices();
-    form_ = std::make_unique<TMainForm>(services_, KORVA_BIN_DIR);
-    InstallWindows(*form_);
-    form_->Start({});
-    form_->show();
-    QVERIFY(form_->OpenFileName(si, true));
-    QVERIFY(form_->OpenFileName(english, true));
-    QVERIFY(form_->RunAnalysis()); // results and a report to show
+    const QString english = CopyExample(bed_.work.path(), "clay-pipe-english", how + "-a");
+    const QString si = CopyExample(bed_.work.path(), "sand-pipe-si", how + "-b");
+    bed_.services = TScriptedServices();
+    bed_.form = std::make_unique<TMainForm>(bed_.services, KORVA_BIN_DIR);
+    TMainForm& form = *bed_.form;
+    InstallWindows(form);
+    form.Start({});
+    form.show();
+    QVERIFY(form.OpenFileName(si, true));
+    QVERIFY(form.OpenFileName(english, true));
+    QVERIFY(form.RunAnalysis()); // results and a report to show
     OpenEveryWindow();
     const int opened = static_cast<int>(Windows().size());
     for (const char* name : {"report", "DataTitle", "PileProperties1", "combined", "D", "D 1"})
-      QVERIFY2(form_->FindChild(name), name);
-    QCOMPARE(Text("DataTitle", "Title"), QString::fromStdString(form_->Project().Title));
+      QVERIFY2(form.FindChild(name), name);
+    QCOMPARE(Text("DataTitle", "Title"), QString::fromStdString(form.Project().Title));
 
     if (how == "New") {
-      QVERIFY(form_->Execute("FileNew"));
+      QVERIFY(form.Execute("FileNew"));
     } else if (how == "Open") {
-      services_.openNames = {si};
-      QVERIFY(form_->Execute("FileOpen"));
+      bed_.services.openNames = {si};
+      QVERIFY(form.Execute("FileOpen"));
     } else {
-      QCOMPARE(QString::fromStdString(form_->RecentFiles()[1]), si);
-      form_->OpenRecent(1);
+      QCOMPARE(QString::fromStdString(form.RecentFiles()[1]), si);
+      form.OpenRecent(1);
     }
-    const TProgramData& project = form_->Project();
+    const TProgramData& project = form.Project();
     QCOMPARE(QString::fromStdString(project.FileName).endsWith("sand-pipe-si.kv6d"), how != "New");
 
     // The old project's report is gone, and its graphs: the new project has no
     // results. The editing windows show the new project.
-    QVERIFY(!form_->FindChild("report"));
-    QTRY_VERIFY(!form_->FindChild("combined"));
+    QVERIFY(!form.FindChild("report"));
+    QTRY_VERIFY(!form.FindChild("combined"));
     QVERIFY(Windows().size() < opened);
     QCOMPARE(Text("DataTitle", "Title"), QString::fromStdString(project.Title));
-    QCOMPARE(Text("PileProperties1", "OD"), QString::fromStdString(FormatGeneral(project.OutsideDiameter, 10)));
+    QCOMPARE(Text("PileProperties1", "OD"), QString::fromStdString(FormatGeneral(project.OutsideDiameter, kFieldDigits)));
     QVERIFY2(Label("PileProperties1", "OD").endsWith(project.UnitSystem == 1 ? "(in)" : "(mm)"),
              qPrintable(Label("PileProperties1", "OD")));
 
@@ -107,9 +103,9 @@ class ProjectReplaceTest : public QObject {
     for (QMdiSubWindow* window : Windows()) QVERIFY2(window->close(), qPrintable(window->windowTitle()));
     QApplication::processEvents();
     QVERIFY(Windows().isEmpty());
-    QCOMPARE(ProjectFileText(form_->Project()), before);
-    QVERIFY(!form_->IsModified());
-    QVERIFY2(services_.boxes.size() == 1, qPrintable(services_.boxes.join(";"))); // the run's completion only
+    QCOMPARE(ProjectFileText(form.Project()), before);
+    QVERIFY(!form.IsModified());
+    QVERIFY2(bed_.services.boxes.size() == 1, qPrintable(bed_.services.boxes.join(";"))); // the run's completion only
   }
 };
 

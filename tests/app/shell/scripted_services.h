@@ -6,9 +6,12 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <deque>
 #include <filesystem>
+#include <memory>
 
+#include "app/shell/main_form.h"
 #include "app/shell/shell_services.h"
 
 namespace korva {
@@ -52,6 +55,14 @@ class TScriptedServices : public TShellServices {
     names.pop_front();
     return name;
   }
+};
+
+// What a test of the main window holds: a folder for the program's settings
+// and one for copies of the examples, the scripted desktop, and the window.
+struct TMainFormTestBed {
+  QTemporaryDir settings, work;
+  TScriptedServices services;
+  std::unique_ptr<TMainForm> form;
 };
 
 // The program's settings kept in `folder`, not in the user's.

@@ -1,14 +1,26 @@
 // The numeric edit field offscreen: keys, label and the exit check's message.
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <QtTest>
 
 #include "components/entry/data_edit_field.h"
+#include "tests/support/text_room.h"
 
 namespace korva {
+namespace {
+
+// Two fields one above the other, so that one can leave the other.
+struct TwoFields : QWidget {
+  TwoFields() {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(field);
+    layout->addWidget(other);
+  }
+  TDataEditField* field = new TDataEditField(this);
+  TDataEditField* other = new TDataEditField(this);
+};
+
+} // namespace
 
 class DataEditFieldTest : public QObject {
   Q_OBJECT
@@ -41,36 +53,23 @@ class DataEditFieldTest : public QObject {
   }
 
   void aNumberOfTenDigitsShowsWholeAndALongerTextItsStart() {
-    QWidget form;
-    auto* field = new TDataEditField(&form);
-    auto* other = new TDataEditField(&form);
-    auto* layout = new QHBoxLayout(&form);
-    layout->addWidget(field);
-    layout->addWidget(other);
+    TwoFields form;
     form.resize(10, 10); // the layout keeps each field at its minimum
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // Ten digits with sign, point and exponent fit the field's text area.
-    QStyleOptionFrame option;
-    option.initFrom(field);
-    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
-    const QRect text = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-    const int widest = field->fontMetrics().horizontalAdvance("-1.234567891E-05");
-    QVERIFY2(widest <= text.width() - 4, qPrintable(QString("%1 in %2").arg(widest).arg(text.width())));
+    const int widest = form.field->fontMetrics().horizontalAdvance("-1.234567891E-05");
+    QVERIFY2(widest <= test::TextRoom(*form.field), qPrintable(QString::number(widest)));
     // A longer text from the program shows its start while the user works elsewhere.
-    other->setFocus();
-    QTRY_VERIFY(other->hasFocus());
-    field->ShowText("12.192000000048768123456789");
-    QCOMPARE(field->cursorPosition(), 0);
+    form.other->setFocus();
+    QTRY_VERIFY(form.other->hasFocus());
+    form.field->ShowText("12.192000000048768123456789");
+    QCOMPARE(form.field->cursorPosition(), 0);
   }
 
   void aFailedCheckShowsWhyAndKeepsTheLimit() {
-    QWidget form;
-    auto* field = new TDataEditField(&form);
-    auto* other = new TDataEditField(&form);
-    auto* layout = new QVBoxLayout(&form);
-    layout->addWidget(field);
-    layout->addWidget(other);
+    TwoFields form;
+    TDataEditField* field = form.field;
     QStringList messages;
     field->SetMessageHandler([&messages](const QString& message) { messages << message; });
     field->Rules().SetMaxVal(100);

@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -26,6 +24,7 @@
 #include "app/shell/main_form.h"
 #include "app/shell/table_editor_window.h"
 #include "components/entry/data_edit_field.h"
+#include "tests/support/text_room.h"
 
 namespace korva {
 namespace {
@@ -409,11 +408,7 @@ class PileWindowsTest : public QObject {
     for (const auto& [field, text] : shown) {
       QCOMPARE(field->text(), QString(text));
       QCOMPARE(field->cursorPosition(), 0);
-      QStyleOptionFrame option;
-      option.initFrom(field);
-      option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
-      const QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
-      QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) < room.width(), text);
+      QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) <= test::TextRoom(*field), text);
     }
     QVERIFY(circular->parentWidget()->close());
     QVERIFY(material->parentWidget()->close());
