@@ -201,7 +201,6 @@ QWidget* TfrmWaterDepth::CapacityPage() {
   auto* label = new QLabel;
   tensionFactor_ = NewField(label);
   tensionFactor_->setObjectName("TensionFactor");
-  tensionFactor_->setMinimumWidth(100);
   loadingLayout->addWidget(label, 1, 1);
   loadingLayout->addWidget(tensionFactor_, 1, 2);
   tensionNote_ = new QLabel("(only applied to API RP 2A method)");
