@@ -1,5 +1,10 @@
 #include "driver/analysis.h"
 
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "driver/input_check.h"
 #include "driver/run.h"
 #include "methods/api_method.h"
 #include "methods/chain.h"
@@ -10,6 +15,8 @@
 #include "methods/profile.h"
 #include "methods/row_friction.h"
 #include "model/constants.h"
+#include "model/finite_results.h"
+#include "model/method_names.h"
 #include "report/capacity_table.h"
 #include "report/field_format.h"
 #include "report/input_echo.h"
@@ -72,11 +79,38 @@ MethodResult methodResult(const CapacityRows& r, int code, int printIncrement) {
 // Whether the run writes its report and plot data file (a run in memory does not).
 bool writesFiles(const RunState& s) { return report::wanted(s.report) || report::wanted(s.plot); }
 
-void printTable(RunState& s, int code, bool tensionHeading) {
-  if (!s.input.methodSelected(code) || !s.capacity[code].computed) return;
+std::string twoDecimals(real value) {
+  char buffer[64];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("?");
+}
+
+std::string lengthUnit(const RunState& s) {
+  return s.labels.length.substr(0, s.labels.length.find_last_not_of(' ') + 1);
+}
+
+// The stop for a value that is not a finite number, naming the method, the
+// table and the row's depth.
+void stopForNonFinite(RunState& s, int code, const NonFiniteValue& bad) {
+  std::string where;
+  if (bad.depth && std::isfinite(*bad.depth)) where = " at the depth " + twoDecimals(*bad.depth) + " " + lengthUnit(s);
+  stopRun(s, "The " + std::string(methodName(code).name) + " " + bad.table +
+                 " has a value that is not a finite number" + where + "; the run stops.");
+}
+
+// The table of a selected method, unless a value of it is not a finite
+// number: then the run stops before it (false).
+bool printTable(RunState& s, int code, bool tensionHeading) {
+  if (!s.input.methodSelected(code) || !s.capacity[code].computed) return true;
+  MethodResult rows = methodResult(s.capacity[code], code, s.input.printIncrement);
+  if (const auto bad = firstNonFinite(rows)) {
+    stopForNonFinite(s, code, *bad);
+    return false;
+  }
   if (writesFiles(s))
     writeCapacityTable(s.report, s.plot, {code, s.input.printIncrement, tensionHeading}, s.capacity[code], s.labels);
-  s.result.methods.push_back(methodResult(s.capacity[code], code, s.input.printIncrement));
+  s.result.methods.push_back(std::move(rows));
+  return true;
 }
 
 // Curves in the plot data file: one per printed table.
@@ -91,37 +125,67 @@ int capacityCurveCount(const RunState& s) {
   return n;
 }
 
-void passOne(RunState& s) {
+// Both passes return false when the run stopped at a table.
+bool passOne(RunState& s) {
   beginPass(s);
   writePlotHeader(s.plot, capacityCurveCount(s), printedRowCount(s.profile.np + 1, s.input.printIncrement),
                   s.input.unitSystem, s.input.loadTransferMethod);
   if (generalMethodApplies(s.profile)) {
     generalMethod(s);
-    printTable(s, kCodeGeneral, false);
+    if (!printTable(s, kCodeGeneral, false)) return false;
   }
   computeMethod(s, kFhwa, fhwaMethod);
   computeMethod(s, kUsace, usaceMethod);
   computeMethod(s, kLambda, lambdaMethod);
-  for (int code : {kCodeFhwa, kCodeUsace, kCodeLambda}) printTable(s, code, false);
+  for (int code : {kCodeFhwa, kCodeUsace, kCodeLambda})
+    if (!printTable(s, code, false)) return false;
+  return true;
 }
 
-void passTwo(RunState& s) {
+bool passTwo(RunState& s) {
   beginPass(s);
   const bool tension = s.input.loadType == 1;
   computeMethod(s, kApi, apiMethod);
-  printTable(s, kCodeApi, tension);
-  if (s.input.offshore != 1) return;
+  if (!printTable(s, kCodeApi, tension)) return false;
+  if (s.input.offshore != 1) return true;
   noteNonPositiveSoilTerms(s);
   const struct { int methodNo; void (*routine)(RunState&); } offshoreMethods[] = {
       {kNgi, ngiMethod}, {kIcp, icpMethod}, {kFugro, fugroMethod}, {kUwa, uwaMethod}};
   for (const auto& m : offshoreMethods) {
     computeMethod(s, m.methodNo, m.routine);
-    printTable(s, methodCode(m.methodNo), tension);
+    if (!printTable(s, methodCode(m.methodNo), tension)) return false;
   }
   // The Unified method came later and runs only when it is selected.
-  if (!s.input.methodSelected(kCodeUnified)) return;
+  if (!s.input.methodSelected(kCodeUnified)) return true;
   computeMethod(s, kUnified, unifiedMethod);
-  printTable(s, kCodeUnified, tension);
+  return printTable(s, kCodeUnified, tension);
+}
+
+// The input check, before anything is echoed: the first problem stops the run.
+bool inputPasses(RunState& s) {
+  const std::vector<InputProblem> problems = checkInput(s.input, s.cone, s.options);
+  if (problems.empty()) return true;
+  stopRun(s, problemText(problems.front(), s.projectLabel, s.coneLabel));
+  return false;
+}
+
+// A sweep's shift of the friction angles also moves those the stresses
+// derive from the blow counts: each must stay within the sand's range.
+bool shiftedAnglesPass(RunState& s) {
+  if (s.options.phiShift == 0) return true;
+  computeStresses(s.input, s.profile);
+  const FieldRange& angle = inputField(InputField::FrictionAngle);
+  for (int k = 1; k <= s.profile.nSegments; ++k) {
+    const Segment& seg = s.profile.seg[k];
+    if (seg.soilType != 1 || (seg.phi >= kLeastSandFrictionAngle && seg.phi <= angle.max)) continue;
+    stopRun(s, "The friction angle of segment " + std::to_string(k) + " (" + twoDecimals(seg.top) + " " +
+                   lengthUnit(s) + " to " + twoDecimals(seg.bottom) + " " + lengthUnit(s) + "), shifted by " +
+                   shownValue(s.options.phiShift) + ", is " + shownValue(seg.phi) +
+                   "; a friction angle must be between " + shownValue(kLeastSandFrictionAngle) + " and " +
+                   shownValue(angle.max) + ".");
+    return false;
+  }
+  return true;
 }
 
 // The soil profile must reach two diameters below the pile tip.
@@ -171,7 +235,13 @@ CapacityProfile handOver(const RunState& s) {
   return out;
 }
 
+void stopRun(RunState& s, const std::string& message) {
+  s.console << message << '\n';
+  if (report::wanted(s.report)) s.report << "\n\n" << message << '\n';
+}
+
 int analyseProject(RunState& s) {
+  if (!inputPasses(s)) return kRunStopped;
   if (!profileDeepEnough(s)) return kRunStopped;
   s.console << "\n\n" << fmt::X(9) << "COMPUTATION IS PROCEEDING........\n";
   if (writesFiles(s)) {
@@ -182,25 +252,29 @@ int analyseProject(RunState& s) {
     reportTooManySegments(s);
     return kRunStopped;
   }
+  if (!shiftedAnglesPass(s)) return kRunStopped;
   return runCapacityAndSettlement(s);
 }
 
 int runCapacityAndSettlement(RunState& s) {
-  passOne(s);
-  passTwo(s);
+  if (!passOne(s) || !passTwo(s)) return kRunStopped;
   const CapacityProfile capacity = handOver(s);
   LoadTransferResult& transfer = s.result.loadTransfer;
   transfer.method = s.input.loadTransferMethod;
   transfer.profile.reserve(static_cast<size_t>(capacity.rows));
   for (int i = 1; i <= capacity.rows; ++i)
     transfer.profile.push_back({capacity.depth[i], capacity.skinFriction[i], capacity.tipResistance[i]});
-  if (LoadSettlementSection(s.input, s.profile, capacity, s.report, s.plot, s.console, transfer,
-                            s.options.springs) != 0)
-    return 1;
-  if (s.input.nExtraTzDepths > 0 &&
-      VerificationCurveSection(s.input, s.profile, capacity, s.report, s.plot, s.console, transfer) != 0)
-    return 1;
-  return 0;
+  std::optional<NonFiniteValue> bad = firstNonFinite(transfer.profile);
+  int status = bad ? kSectionNotFinite
+                   : LoadSettlementSection(s.input, s.profile, capacity, s.report, s.plot, s.console, transfer,
+                                           s.options.springs);
+  if (status == 0 && s.input.nExtraTzDepths > 0)
+    status = VerificationCurveSection(s.input, s.profile, capacity, s.report, s.plot, s.console, transfer);
+  if (status == kSectionNotFinite) {
+    if (!bad) bad = firstNonFinite(transfer);
+    stopForNonFinite(s, transfer.method, *bad);
+  }
+  return status == 0 ? kRunCompleted : kRunStopped;
 }
 
 } // namespace korva

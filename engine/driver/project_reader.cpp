@@ -12,11 +12,16 @@ namespace {
 
 constexpr size_t kTitleWidth = 72;
 
+// A lower end section shorter than this was not given.
+constexpr real kNoEndSectionBelow = 1.0e-5;
+
+bool notGiven(real value) { return value >= 0 && value < kNotGivenBelow; }
+
 void readSoilRow(RecordReader& r, int row, bool english, SoilPoint& p) {
   std::string what = "soil row " + std::to_string(row);
   r.beginRecord(10, what + ", line A");
   p.depth = r.readReal("depth");
-  p.soilType = r.readReal("soil type") == 1.0 ? 1 : 2;
+  p.soilType = r.readCode("soil type");
   p.k = r.readReal("coefficient of lateral earth pressure");
   p.gammaEff = r.readReal("unit weight");
   p.phi = r.readReal("friction angle");
@@ -40,8 +45,6 @@ void readSoilRow(RecordReader& r, int row, bool english, SoilPoint& p) {
   if (p.soilType == 1) {
     p.nSpt = p.suRemolded;
     p.suRemolded = 0;
-  } else if (p.nSpt < 0) {
-    throw InputError(r.where() + ": the yield stress ratio must not be negative");
   }
   if (english) {
     p.fMax /= kPoundsPerKip;
@@ -49,12 +52,9 @@ void readSoilRow(RecordReader& r, int row, bool english, SoilPoint& p) {
     p.su /= kPoundsPerKip;
     p.suRemolded /= kPoundsPerKip;
   }
-  if (p.fMax < kNotGivenBelow) { p.fMax = kNoLimit; p.unlimitedFriction = true; }
-  if (p.qMax < kNotGivenBelow) { p.qMax = kNoLimit; p.unlimitedBearing = true; }
-}
-
-void requireNonNegative(real value, const std::string& where, const std::string& what) {
-  if (value < 0) throw InputError(where + ": the " + what + " must not be negative");
+  // A limit left 0 sets none; a negative one stays for the input check to refuse.
+  if (notGiven(p.fMax)) { p.fMax = kNoLimit; p.unlimitedFriction = true; }
+  if (notGiven(p.qMax)) { p.qMax = kNoLimit; p.unlimitedBearing = true; }
 }
 
 } // namespace
@@ -84,15 +84,9 @@ ProjectInput readProjectFile(std::istream& in, const std::string& fileLabel) {
   p.elasticModulus = r.readReal("elastic modulus");
   p.totalLength = r.readReal("total pile length");
   p.stickupLength = r.readReal("pile stick-up length");
-  const std::string where5 = fileLabel + ", record 5 (pile section)";
-  requireNonNegative(p.outsideDiameterEntered, where5, "outside diameter");
-  requireNonNegative(p.insideDiameterEntered, where5, "inside diameter");
-  requireNonNegative(p.totalLength, where5, "total pile length");
   p.tipAreaNc = english ? p.tipAreaEntered / kSquareInchesPerSquareFoot : p.tipAreaEntered;
   p.outsideDiameter = p.outsideDiameterEntered;
   p.insideDiameter = p.insideDiameterEntered;
-  if (p.perimeterNc <= kNotGivenBelow && p.insideDiameter > 0 && p.insideDiameter >= p.outsideDiameter)
-    throw InputError(where5 + ": the inside diameter must be smaller than the outside diameter");
   if (p.perimeterNc > kNotGivenBelow) {
     // A noncircular section is analysed as the circle of the same perimeter.
     p.outsideDiameter = p.perimeterNc / kPi4;
@@ -102,16 +96,13 @@ ProjectInput readProjectFile(std::istream& in, const std::string& fileLabel) {
   r.beginRecord(6, "lower end section");
   p.enhancedLength = r.readReal("length of the lower end section");
   p.enhancedInsideDiameter = r.readReal("inside diameter of the lower end section");
-  p.endSectionGiven = p.enhancedLength >= 1.0e-5;
+  // A negative length stays for the input check to refuse.
+  p.endSectionGiven = !(p.enhancedLength >= 0 && p.enhancedLength < kNoEndSectionBelow);
   if (!p.endSectionGiven) {
     // No section given: the whole pile is the end section.
     p.enhancedInsideDiameter = p.insideDiameter;
     p.enhancedLength = p.totalLength - 1.0e-7;
   }
-  const std::string where6 = fileLabel + ", record 6 (lower end section)";
-  requireNonNegative(p.enhancedInsideDiameter, where6, "inside diameter of the lower end section");
-  if (p.enhancedInsideDiameter > 0 && p.enhancedInsideDiameter >= p.outsideDiameter)
-    throw InputError(where6 + ": the inside diameter of the lower end section must be smaller than the outside diameter");
 
   r.beginRecord(7, "options");
   p.zeroFrictionLength = r.readReal("zero-friction length");
@@ -121,8 +112,6 @@ ProjectInput readProjectFile(std::istream& in, const std::string& fileLabel) {
   p.loadTransferMethod = r.readInt("load-transfer method");
   p.offshore = r.readInt("offshore switch");
   p.useReducedValues = r.readInt("reduced-factors switch");
-  if (!(p.increment > 0))
-    throw InputError(fileLabel + ", record 7 (options): the computation increment must be greater than 0");
 
   r.beginRecord(8, "capacity-method flags");
   for (int f = 0; f < kMethodFlags; ++f) p.methodFlags[static_cast<size_t>(f)] = r.readInt("capacity-method flag " + std::to_string(f + 1));

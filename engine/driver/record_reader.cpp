@@ -1,6 +1,10 @@
 #include "driver/record_reader.h"
 
+#include <climits>
+#include <cmath>
+
 #include "common/number_parse.h"
+#include "common/text_input.h"
 #include "model/input_error.h"
 
 namespace korva {
@@ -30,7 +34,9 @@ void RecordReader::beginRecord(int number, std::string what) {
 bool RecordReader::nextLine() {
   if (!std::getline(in_, line_)) return false;
   if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+  if (++lineNumber_ == 1) line_.erase(0, line_.size() - withoutByteOrderMark(line_).size());
   pos_ = 0;
+  itemsOnLine_ = 0;
   lineLoaded_ = true;
   return true;
 }
@@ -52,6 +58,12 @@ std::string RecordReader::nextToken(std::string_view field) {
   }
   size_t start = pos_;
   while (pos_ < line_.size() && !isSeparator(line_[pos_])) ++pos_;
+  ++itemsOnLine_;
+  // A comma between two digits of the value's word is a decimal comma, not a separator.
+  const std::string_view word = wordAround(line_, start);
+  if (hasDecimalComma(word))
+    throw InputError(where() + ", line " + std::to_string(lineNumber_) + ", item " + std::to_string(itemsOnLine_) +
+                     ": " + decimalCommaMessage(printable(word)));
   return line_.substr(start, pos_ - start);
 }
 
@@ -75,6 +87,15 @@ int RecordReader::readInt(std::string_view field) {
     case ParseResult::invalid: break;
   }
   fail("expected a whole number for the " + std::string(field) + ", found '" + printable(token) + "'");
+}
+
+int RecordReader::readCode(std::string_view field) {
+  std::string token = nextToken(field);
+  real value = 0;
+  if (parseReal(token, value) != ParseResult::ok || value != std::trunc(value))
+    fail("expected a whole number for the " + std::string(field) + ", found '" + printable(token) + "'");
+  if (value < INT_MIN || value > INT_MAX) fail("the " + std::string(field) + " " + printable(token) + " is out of range");
+  return static_cast<int>(value);
 }
 
 int RecordReader::readCount(std::string_view field, int lo, int hi) {

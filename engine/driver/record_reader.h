@@ -1,8 +1,9 @@
 // Free-format reading of the engine's input files: every record starts on a
 // new line, values are separated by blanks or commas, a short record goes on
 // to the next line and values after the last one needed on a line are
-// ignored. CRLF and LF line ends read alike. Numbers are read in the C
-// notation whatever the user's locale.
+// ignored. CRLF and LF line ends read alike; a byte-order mark before the
+// first line is skipped. Numbers are read in the C notation whatever the
+// user's locale, and a comma between two digits is refused as a decimal comma.
 #pragma once
 
 #include <istream>
@@ -23,6 +24,8 @@ class RecordReader {
 
   real readReal(std::string_view field);
   int readInt(std::string_view field);
+  // A code written as a whole number, with or without a fraction of zeros (1 or 1.0).
+  int readCode(std::string_view field);
   // A count that must lie in [lo, hi].
   int readCount(std::string_view field, int lo, int hi);
   // The next whole line as fixed-width text (padded or cut to width).
@@ -46,6 +49,8 @@ class RecordReader {
   std::string line_;
   size_t pos_ = 0;
   bool lineLoaded_ = false;
+  int lineNumber_ = 0;    // of line_, counted from 1
+  int itemsOnLine_ = 0;   // values of line_ handed out
   int record_ = 0;
   std::string what_;
 };

@@ -77,14 +77,17 @@ InputRead readInputs(const RunFiles& files, RunState& s) {
     if (!cone)
       s.console << "No cone data file '" << files.cone << "': the analysis goes on without cone data.\n";
   }
+  s.projectLabel = fileLabel(files.project);
+  s.coneLabel = fileLabel(files.cone);
   bool projectRead = false;
   try {
-    s.input = readProjectFile(project, fileLabel(files.project));
+    s.input = readProjectFile(project, s.projectLabel);
     projectRead = true;
     setUnits(s);
-    if (cone.is_open()) s.cone = readConeFile(cone, fileLabel(files.cone));
+    if (cone.is_open()) s.cone = readConeFile(cone, s.coneLabel);
   } catch (const InputError& e) {
-    s.console << e.what() << '\n';
+    // The report of a file that is not a project at all is not kept.
+    stopRun(s, e.what());
     const bool notAProject = !projectRead && e.record() >= 1 && e.record() <= kProjectStartRecords;
     return notAProject ? InputRead::unreadable : InputRead::stopped;
   }

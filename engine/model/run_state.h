@@ -4,6 +4,7 @@
 
 #include <array>
 #include <ostream>
+#include <string>
 
 #include "model/cone_data.h"
 #include "model/method_arrays.h"
@@ -22,6 +23,9 @@ struct RunState {
   std::ostream& console; // progress, stop messages and our own warnings
   std::ostream& report;  // the text report
   std::ostream& plot;    // the plot data file
+  // The input files as messages name them.
+  std::string projectLabel = "the project data file";
+  std::string coneLabel = "the cone data file";
 
   ProjectInput input;
   RunOptions options;

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "model/finite_results.h"
 #include "report/report_lines.h"
 #include "report/row_selection.h"
 #include "settlement/axial_stiffness.h"
@@ -89,6 +90,15 @@ int LoadSettlementSection(const ProjectInput& input, const Profile& profile, con
     appendNotes(notes, *more);
   writeNotes(console, notes);
 
+  result.tz = tzCurveResults(curves.curves, pile.units);
+  result.qw = qwCurveResult(tipCurve, pile.units);
+  result.cases = tipMovementCases(solution, pile.units);
+  if (withSprings) {
+    result.springs = elementSprings(curves.curves, elements.elements, pile.od);
+    result.tipSpring = tipSpring(tipCurve, pile.length);
+  }
+  if (firstNonFinite(result)) return kSectionNotFinite;
+
   if (wanted(report) || wanted(plot)) {
     writePlugNote(report);
     writeBanner(report, "* COMPUTE LOAD-DISTRIBUTION AND LOAD-SETTLEMENT *",
@@ -98,15 +108,7 @@ int LoadSettlementSection(const ProjectInput& input, const Profile& profile, con
     writeElementRecords(solution.elements, pile.units, plot);
     writeLoadSettlementTable(solution.rows, pile.units, report, plot);
   }
-
   result.computed = true;
-  result.tz = tzCurveResults(curves.curves, pile.units);
-  result.qw = qwCurveResult(tipCurve, pile.units);
-  result.cases = tipMovementCases(solution, pile.units);
-  if (withSprings) {
-    result.springs = elementSprings(curves.curves, elements.elements, pile.od);
-    result.tipSpring = tipSpring(tipCurve, pile.length);
-  }
   return 0;
 }
 
@@ -119,12 +121,13 @@ int VerificationCurveSection(const ProjectInput& input, const Profile& profile, 
   const CurveSet curves = buildVerificationCurves(
       pile, profile, capacity, std::span<const real>(input.extraTzDepths.data(), static_cast<size_t>(count)));
   writeNotes(console, curves.notes);
+  result.tzExtra = tzCurveResults(curves.curves, pile.units);
+  if (firstNonFinite(result)) return kSectionNotFinite;
   if (wanted(report) || wanted(plot)) {
     writeBanner(report, "* COMPUTE INTERNALLY-GENERATED LOAD-TRANSFER    *",
                 "* (t-z) CURVES FOR VERIFICATION                 *");
     writeTzTable(curves.curves, pile.units, report, plot);
   }
-  result.tzExtra = tzCurveResults(curves.curves, pile.units);
   return 0;
 }
 

@@ -12,12 +12,16 @@
 
 namespace korva {
 
+// What the sections return besides 0: the results hold a value that is not
+// a finite number (model/finite_results.h); nothing is written.
+inline constexpr int kSectionNotFinite = 2;
+
 // Writes the load-distribution and load-settlement section to the report and
-// its records to the plot data file. Returns 0, or 1 when the profile needs
+// its records to the plot data file. Returns 0, 1 when the profile needs
 // more than 90 t-z curves (the message then goes to the console and nothing
-// is written). Notes on data the analysis had to work around go to the
-// console. The curves and the solution also go to `result`, and with
-// `withSprings` the springs of the elements and the tip.
+// is written), or kSectionNotFinite. Notes on data the analysis had to work
+// around go to the console. The curves and the solution also go to
+// `result`, and with `withSprings` the springs of the elements and the tip.
 int LoadSettlementSection(const ProjectInput& input, const Profile& profile, const CapacityProfile& capacity,
                           std::ostream& report, std::ostream& plot, std::ostream& console,
                           LoadTransferResult& result, bool withSprings = false);

@@ -1,0 +1,231 @@
+#include "driver/input_check.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "model/constants.h"
+#include "model/method_numbers.h"
+
+namespace korva {
+namespace {
+
+using F = InputField;
+
+std::string threeDecimals(real value) {
+  char buffer[64];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("0.000");
+}
+
+class Checker {
+ public:
+  Checker(const ProjectInput& in, const ConeData& cone, const RunOptions& options, bool analysis)
+      : in_(in), cone_(cone), options_(options), analysis_(analysis) {}
+
+  std::vector<InputProblem> run() && {
+    pile();
+    options();
+    for (int i = 1; i <= in_.nSoilPoints; ++i) soilRow(i);
+    laterRecords();
+    for (int i = 1; i <= cone_.count; ++i) {
+      value(F::ConeDepth, cone_.depth[static_cast<size_t>(i - 1)], i, true);
+      value(F::ConeResistance, cone_.value[static_cast<size_t>(i - 1)], i, true);
+    }
+    return std::move(problems_);
+  }
+
+ private:
+  // Record and field: "record 5 (pile section), outside diameter",
+  // "record 10 (soil row 3), depth", "record 8 (capacity-method flags), flag 4".
+  static std::string place(const FieldRange& f, int row) {
+    if (f.field == F::MethodFlag) return "record 8 (" + std::string(f.recordName) + "), flag " + std::to_string(row);
+    const int record = f.field == F::ConeDepth || f.field == F::ConeResistance ? row + 1 : f.record;
+    std::string where = "record " + std::to_string(record) + " (" + f.recordName;
+    if (row > 0) where += " " + std::to_string(row);
+    return where + "), " + f.name;
+  }
+
+  void add(F field, int row, real shown, const std::string& message, bool coneFile = false) {
+    problems_.push_back({field, row, coneFile, place(inputField(field), row) + " " + shownValue(shown) + ": " + message});
+  }
+
+  // The value against its field's range; false, with the problem noted, when it fails.
+  bool value(F field, real v, int row = 0, bool coneFile = false) {
+    const auto problem = analysis_ ? analysisRangeProblem(field, v) : rangeProblem(field, v);
+    if (problem) add(field, row, v, *problem, coneFile);
+    return !problem;
+  }
+  // A stress the reader turned from lb/ft2 into ksf, held as entered.
+  bool stress(F field, real v, int row) { return value(field, in_.english() ? v * kPoundsPerKip : v, row); }
+
+  // A rule of the analysis on a value within its range.
+  void rule(bool holds, F field, int row, real shown, const std::string& message) {
+    if (analysis_ && !holds) add(field, row, shown, message);
+  }
+
+  void pile() {
+    value(F::UnitSystem, in_.unitSystem);
+    value(F::PrintIncrement, in_.printIncrement);
+    const bool circular = !(in_.perimeterNc > kNotGivenBelow);
+    value(F::Perimeter, in_.perimeterNc);
+    value(F::TipArea, in_.tipAreaEntered);
+    const real od = in_.outsideDiameterEntered, id = in_.insideDiameterEntered;
+    const bool odGiven = value(F::OutsideDiameter, od);
+    if (odGiven) rule(!circular || od > 0, F::OutsideDiameter, 0, od, "Entry must be greater than 0.");
+    if (value(F::InsideDiameter, id) && odGiven)
+      rule(!circular || id == 0 || id < od, F::InsideDiameter, 0, id,
+           "Entry must be smaller than the outside diameter " + shownValue(od) + ".");
+    value(F::ElasticModulus, in_.elasticModulus);
+    lengthGiven_ = value(F::TotalLength, in_.totalLength);
+    withinPile(F::StickUp, in_.stickupLength);
+    if (!in_.endSectionGiven) return;
+    value(F::EndSectionLength, in_.enhancedLength);
+    const real endId = in_.enhancedInsideDiameter;
+    if (value(F::EndSectionInsideDiameter, endId) && odGiven)
+      rule(endId == 0 || endId < in_.outsideDiameter, F::EndSectionInsideDiameter, 0, endId,
+           "Entry must be smaller than the outside diameter " + shownValue(in_.outsideDiameter) + ".");
+  }
+
+  // A length measured down the pile: below the total pile length.
+  void withinPile(F field, real length) {
+    if (value(field, length) && lengthGiven_)
+      rule(length < in_.totalLength, field, 0, length,
+           "Entry must be smaller than the total pile length " + shownValue(in_.totalLength) + ".");
+  }
+
+  void options() {
+    withinPile(F::ZeroFrictionLength, in_.zeroFrictionLength);
+    value(F::Increment, in_.increment);
+    value(F::PileType, in_.pileType);
+    if (value(F::TaperAngle, in_.taperAngle) && in_.taperAngle > 0 && lengthGiven_) taperKeepsATip();
+    const int method = in_.loadTransferMethod;
+    const bool methodGiven = value(F::LoadTransferMethod, method);
+    if (methodGiven)
+      rule(in_.offshore == 1 || method <= kCodeGeneral, F::LoadTransferMethod, 0, method,
+           "Entry must be between 1 and 5 without the offshore methods.");
+    value(F::OffshoreSwitch, in_.offshore);
+    value(F::ReducedFactorsSwitch, in_.useReducedValues);
+    for (int code = 1; code <= kMethodFlags; ++code) value(F::MethodFlag, in_.methodFlags[static_cast<size_t>(code - 1)], code);
+    if (methodGiven) {
+      const int flag = in_.methodFlags[static_cast<size_t>(method - 1)];
+      rule(flag == 1, F::MethodFlag, method, flag,
+           "Entry must be 1: the load-transfer method " + std::to_string(method) + " is one of the capacity methods.");
+    }
+    value(F::ProfileBottom, in_.profileBottom);
+    value(F::ConstantArea, in_.constantArea);
+  }
+
+  // The tip diameter D - 2 L tan(taper) stays above 0, whatever the pile type
+  // and the methods: the tip area and the FHWA perimeter shrink with any taper.
+  void taperKeepsATip() {
+    const real d = in_.outsideDiameter; // the equivalent diameter of a noncircular pile
+    const real l = in_.totalLength * (in_.english() ? kInchesPerFoot : kMillimetresPerMetre);
+    const real taper = in_.taperAngle;
+    if (d - 2 * l * std::tan(taper * kRadPerDegree) > 0) return;
+    const real largest = std::atan((d / 2) / l) / kRadPerDegree;
+    rule(false, F::TaperAngle, 0, taper,
+         "Taper angle is large since it generates a negative diameter at tip of pile. Taper angle should be smaller "
+         "than " + threeDecimals(largest) + " degrees. Please check input data");
+  }
+
+  void soilRow(int i) {
+    const SoilPoint& p = in_.soil[static_cast<size_t>(i - 1)];
+    if (value(F::Depth, p.depth, i) && i > 1) layerGoesDown(i, p.depth);
+    value(F::SoilType, p.soilType, i);
+    value(F::LateralEarthPressure, p.k, i);
+    value(F::UnitWeight, p.gammaEff, i);
+    const bool angleGiven = value(F::FrictionAngle, p.phi, i);
+    value(F::BearingCapacityFactor, p.nq, i);
+    if (!p.unlimitedFriction) stress(F::MaxSideFriction, p.fMax, i);
+    if (!p.unlimitedBearing) stress(F::MaxEndBearing, p.qMax, i);
+    stress(F::UndrainedShearStrength, p.su, i);
+    if (p.soilType == 1) {
+      if (value(F::BlowCount, p.nSpt, i) && angleGiven) sandHasAnAngle(i, p);
+    } else {
+      stress(F::RemoldedShearStrength, p.suRemolded, i);
+      value(F::YieldStressRatio, p.nSpt, i);
+    }
+    value(F::PlasticityIndex, p.plasticityIndex, i);
+    value(F::ConeTipResistance, p.qc, i);
+    value(F::UserSkinFriction, p.fUser, i);
+    value(F::UserEndBearing, p.qUser, i);
+    value(F::SideFrictionFactor, p.lrfdFriction, i);
+    value(F::EndBearingFactor, p.lrfdBearing, i);
+  }
+
+  // Rows come in pairs, a layer's top and its bottom: a bottom lies below its
+  // top, and a top not above the bottom of the layer before.
+  void layerGoesDown(int i, real depth) {
+    const real above = in_.soil[static_cast<size_t>(i - 2)].depth;
+    if (i % 2 == 0)
+      rule(depth > above, F::Depth, i, depth,
+           "Entry must be greater than " + shownValue(above) + ", the depth of the layer's top.");
+    else
+      rule(depth >= above, F::Depth, i, depth,
+           "Entry must not be less than " + shownValue(above) + ", the bottom of the layer above.");
+  }
+
+  // A sand row takes its friction angle as entered, moved by the run's
+  // shift, or from its blow count.
+  void sandHasAnAngle(int i, const SoilPoint& p) {
+    const real most = inputField(F::FrictionAngle).max;
+    const std::string range =
+        "between " + shownValue(kLeastSandFrictionAngle) + " and " + shownValue(most) + ".";
+    if (!(p.phi >= kNotGivenBelow)) {
+      rule(p.nSpt > 0, F::FrictionAngle, i, p.phi, "a sand row needs a friction angle or a blow count above 0.");
+      return;
+    }
+    const real shift = options_.phiShift;
+    const real phi = p.phi + shift;
+    const bool within = phi >= kLeastSandFrictionAngle && phi <= most;
+    if (shift == 0)
+      rule(within, F::FrictionAngle, i, p.phi, "Entry must be 0 (taken from the blow count) or " + range);
+    else
+      rule(within, F::FrictionAngle, i, p.phi,
+           "shifted by " + shownValue(shift) + " it is " + shownValue(phi) + "; a friction angle must be " + range);
+  }
+
+  void laterRecords() {
+    value(F::ExtraTzSwitch, in_.extraTzSwitch);
+    for (int i = 1; i <= in_.nExtraTzDepths; ++i) value(F::ExtraTzDepth, in_.extraTzDepths[static_cast<size_t>(i - 1)], i);
+    value(F::LoadingType, in_.loadType);
+    value(F::TensionFactor, in_.tensionReduction);
+    value(F::ClayCondition, in_.clayDrainage);
+    value(F::PlugOption, in_.plugOption);
+    value(F::AreaOption, in_.sectionOption);
+    if (in_.nSectionRows > 1) {
+      for (int i = 1; i <= in_.nSectionRows; ++i) {
+        const size_t r = static_cast<size_t>(i - 1);
+        value(F::SectionDistance, in_.sectionDistance[r], i);
+        if (value(F::SectionArea, in_.sectionArea[r], i))
+          rule(in_.sectionOption != 2 || in_.sectionArea[r] > 0, F::SectionArea, i, in_.sectionArea[r],
+               "Entry must be greater than 0.");
+      }
+    }
+    value(F::CriticalDepthOption, in_.criticalDepthOption);
+    value(F::CriticalDepth, in_.criticalDepthUser);
+  }
+
+  const ProjectInput& in_;
+  const ConeData& cone_;
+  const RunOptions& options_;
+  const bool analysis_;
+  bool lengthGiven_ = false;
+  std::vector<InputProblem> problems_;
+};
+
+} // namespace
+
+std::vector<InputProblem> checkInput(const ProjectInput& input, const ConeData& cone, const RunOptions& options) {
+  return Checker(input, cone, options, true).run();
+}
+
+std::vector<InputProblem> checkFileRanges(const ProjectInput& input, const ConeData& cone) {
+  return Checker(input, cone, RunOptions{}, false).run();
+}
+
+std::string problemText(const InputProblem& problem, const std::string& projectLabel, const std::string& coneLabel) {
+  return (problem.coneFile ? coneLabel : projectLabel) + ", " + problem.message;
+}
+
+} // namespace korva
