@@ -2,7 +2,9 @@
 // byte-order mark at the start of a file is skipped, and a comma between two
 // digits is refused as a decimal comma (files take "." as the decimal point
 // whatever the locale, and a reader that parts values at commas would
-// otherwise read 0,8 as the two values 0 and 8).
+// otherwise read 0,8 as the two values 0 and 8). A reader that parts values
+// at commas too takes them as separators on a line without blanks between
+// its values ("0,0,24,22.5").
 #pragma once
 
 #include <cctype>
@@ -28,6 +30,14 @@ inline std::size_t decimalCommaAt(std::string_view text) {
 }
 
 inline bool hasDecimalComma(std::string_view text) { return decimalCommaAt(text) != std::string_view::npos; }
+
+// Whether blanks or tabs part the values of a line: then its commas
+// between digits are decimal commas.
+inline bool blankParted(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  const std::size_t last = line.find_last_not_of(" \t\r");
+  return first != std::string_view::npos && line.substr(first, last - first).find_first_of(" \t") != std::string_view::npos;
+}
 
 // The blank- or tab-separated word of a line around offset `at`: what the
 // user typed as one value, commas included.

@@ -99,18 +99,12 @@ class Checker {
     value(F::PileType, in_.pileType);
     if (value(F::TaperAngle, in_.taperAngle) && in_.taperAngle > 0 && lengthGiven_) taperKeepsATip();
     const int method = in_.loadTransferMethod;
-    const bool methodGiven = value(F::LoadTransferMethod, method);
-    if (methodGiven)
+    if (value(F::LoadTransferMethod, method))
       rule(in_.offshore == 1 || method <= kCodeGeneral, F::LoadTransferMethod, 0, method,
            "Entry must be between 1 and 5 without the offshore methods.");
     value(F::OffshoreSwitch, in_.offshore);
     value(F::ReducedFactorsSwitch, in_.useReducedValues);
     for (int code = 1; code <= kMethodFlags; ++code) value(F::MethodFlag, in_.methodFlags[static_cast<size_t>(code - 1)], code);
-    if (methodGiven) {
-      const int flag = in_.methodFlags[static_cast<size_t>(method - 1)];
-      rule(flag == 1, F::MethodFlag, method, flag,
-           "Entry must be 1: the load-transfer method " + std::to_string(method) + " is one of the capacity methods.");
-    }
     value(F::ProfileBottom, in_.profileBottom);
     value(F::ConstantArea, in_.constantArea);
   }

@@ -28,7 +28,9 @@ constexpr double kMostUnitWeight = 1000;
 constexpr double kMostStress = 1.0e7;
 // Diamond's modulus is about 1.2E+9 kPa (1.7E+8 lb/in2).
 constexpr double kMostModulus = 1.0e10;
-// A yield stress ratio of 100 and a plasticity index of 1000 % are beyond any clay.
+// A yield stress ratio of 100 and a plasticity index of 1000 % are beyond any
+// clay. A negative plasticity index stands for none entered: the offshore
+// methods report it as missing and go on.
 constexpr double kMostYieldStressRatio = 100;
 constexpr double kMostPlasticityIndex = 1000;
 // Resistance factors scale a resistance, as the tension factor does; its
@@ -90,7 +92,7 @@ constexpr std::array kFields = {
                false},
     FieldRange{F::BlowCount, 10, kSoilRow, "blow count", "", 0, kMostBlowCount, false, true},
     FieldRange{F::YieldStressRatio, 10, kSoilRow, "yield stress ratio", "", 0, kMostYieldStressRatio, false, false},
-    FieldRange{F::PlasticityIndex, 10, kSoilRow, "plasticity index", "", 0, kMostPlasticityIndex, false, false},
+    FieldRange{F::PlasticityIndex, 10, kSoilRow, "plasticity index", "", -kNone, kMostPlasticityIndex, false, false},
     FieldRange{F::ConeTipResistance, 10, kSoilRow, "cone tip resistance", "F/L2^2", 0, kMostStress, false, false},
     FieldRange{F::UserSkinFriction, 10, kSoilRow, "user unit skin friction", "F/L2^2", 0, kMostStress, false, false},
     FieldRange{F::UserEndBearing, 10, kSoilRow, "user unit end bearing", "F/L2^2", 0, kMostStress, false, false},
@@ -123,6 +125,7 @@ constexpr bool inKeyOrder() {
 static_assert(inKeyOrder(), "one entry per field, in the order of the keys");
 
 std::string between(const FieldRange& f, bool aboveMin) {
+  if (std::isinf(f.min)) return "Entry must be less than or equal to " + shownValue(f.max) + ".";
   if (std::isinf(f.max))
     return aboveMin ? "Entry must be greater than " + shownValue(f.min) + "."
                     : "Entry must be greater than or equal to " + shownValue(f.min) + ".";

@@ -61,7 +61,7 @@ std::string RecordReader::nextToken(std::string_view field) {
   ++itemsOnLine_;
   // A comma between two digits of the value's word is a decimal comma, not a separator.
   const std::string_view word = wordAround(line_, start);
-  if (hasDecimalComma(word))
+  if (hasDecimalComma(word) && blankParted(line_))
     throw InputError(where() + ", line " + std::to_string(lineNumber_) + ", item " + std::to_string(itemsOnLine_) +
                      ": " + decimalCommaMessage(printable(word)));
   return line_.substr(start, pos_ - start);

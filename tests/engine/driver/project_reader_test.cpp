@@ -95,6 +95,30 @@ TEST(ProjectReader, FreeFormatRecords) {
   EXPECT_EQ(p.criticalDepthOption, reference.criticalDepthOption);
 }
 
+TEST(ProjectReader, AByteOrderMarkBeforeTheTitleIsSkipped) {
+  const ProjectInput reference = read(englishClayProject());
+  auto lines = englishClayProject();
+  lines[0] = "\xEF\xBB\xBF" + lines[0];
+  const ProjectInput p = read(lines);
+  EXPECT_EQ(p.title, reference.title);
+  EXPECT_EQ(p.unitSystem, 1);
+}
+
+TEST(ProjectReader, ValuesTheInputCheckRefusesAreReadAsTheyAre) {
+  // Soil type 7, a negative limit and a negative end-section length reach
+  // the input check unchanged, rather than as clay, no limit and none.
+  auto lines = englishClayProject();
+  lines[test::kFirstSoilLine] = "0.0 7 0.0 50 0.0 0.0";
+  lines[test::kFirstSoilLine + 1] = "-5 -7 1000 500 1 20 0 0 0 1 1";
+  lines[test::kEndSectionLine] = "-3 0";
+  const ProjectInput p = read(lines);
+  EXPECT_EQ(p.soil[0].soilType, 7);
+  EXPECT_DOUBLE_EQ(p.soil[0].fMax, -0.005);
+  EXPECT_DOUBLE_EQ(p.soil[0].qMax, -0.007);
+  EXPECT_FALSE(p.soil[0].unlimitedFriction);
+  EXPECT_DOUBLE_EQ(p.enhancedLength, -3);
+}
+
 TEST(ProjectReader, OptionalRecords) {
   auto lines = englishClayProject();
   // Extra t-z depths present, and a section header with the count alone.
@@ -163,20 +187,19 @@ TEST(ProjectReader, ErrorsNameTheFileRecordAndField) {
        "pile.kv6d, record 4 (control integers): the number of soil rows must lie between 2 and 80, found 0"},
       {bad(test::kControlLine, "1 1 81"),
        "pile.kv6d, record 4 (control integers): the number of soil rows must lie between 2 and 80, found 81"},
-      {bad(test::kOptionsLine, "0 0 1 0 4 0 0"),
-       "pile.kv6d, record 7 (options): the computation increment must be greater than 0"},
       {bad(test::kOptionsLine, "0 1 1.5 0 4 0 0"),
        "pile.kv6d, record 7 (options): expected a whole number for the pile type, found '1.5'"},
       {bad(test::kSectionHeaderLine, "101 2"),
        "pile.kv6d, record 16 (cross-section table header): the number of cross-section rows must lie between 0 and 100, found 101"},
-      {bad(test::kSectionLine, "0 0 24 22.5 29000000 -60 0"),
-       "pile.kv6d, record 5 (pile section): the total pile length must not be negative"},
-      {bad(test::kSectionLine, "0 0 24 24 29000000 60 0"),
-       "pile.kv6d, record 5 (pile section): the inside diameter must be smaller than the outside diameter"},
-      {bad(test::kEndSectionLine, "10 30"),
-       "pile.kv6d, record 6 (lower end section): the inside diameter of the lower end section must be smaller than the outside diameter"},
-      {bad(test::kFirstSoilLine + 1, "0 0 1000 500 -1 20 0 0 0 1 1"),
-       "pile.kv6d, record 10 (soil row 1, line B): the yield stress ratio must not be negative"},
+      {bad(test::kFirstSoilLine, "0.0 2.5 0.0 50 0.0 0.0"),
+       "pile.kv6d, record 10 (soil row 1, line A): expected a whole number for the soil type, found '2.5'"},
+      // A comma between digits on a line whose values blanks part.
+      {bad(test::kLoadingLine, "1 0,8"),
+       "pile.kv6d, record 14 (loading), line 19, item 2: 0,8 looks like a decimal comma; KORVA reads '.' as the "
+       "decimal point"},
+      {bad(test::kSectionLine, "0  0 24 22.5 29000000 60 2000,5"),
+       "pile.kv6d, record 5 (pile section), line 5, item 7: 2000,5 looks like a decimal comma; KORVA reads '.' as "
+       "the decimal point"},
       {bad(test::kSectionLine, "0 0 24 22.5 1e999 60 0"),
        "pile.kv6d, record 5 (pile section): expected a number for the elastic modulus, found '1e999'"},
   };

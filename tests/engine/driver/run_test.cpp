@@ -34,7 +34,8 @@ std::string withLine(int index, const std::string& record) {
   return joinLines(lines);
 }
 
-// The report of a run that stopped while reading ends with the date line.
+// The date line of the report, after which a run that stopped while reading
+// writes its message.
 const char* kDateLine = "               Date:  March 05, 2014     Time:  09:03:07\n";
 
 TEST(Run, CompletesAndWritesReportAndPlotData) {
@@ -69,9 +70,13 @@ TEST(Run, BadProjectFilesStopWithAMessageNamingThePlace) {
     auto out = runProjectText(c.text);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(out.status, kRunStopped);
-    EXPECT_NE(out.console.find(c.message), std::string::npos) << out.console;
+    const size_t at = out.console.find(c.message);
+    ASSERT_NE(at, std::string::npos) << out.console;
     if (c.aProject) {
-      EXPECT_TRUE(endsWith(out.report, kDateLine)) << "the report keeps only its header";
+      // The report keeps its header and ends with the console's message line.
+      const size_t lineStart = out.console.rfind('\n', at) + 1;
+      const std::string line = out.console.substr(lineStart, out.console.find('\n', at) + 1 - lineStart);
+      EXPECT_TRUE(endsWith(out.report, std::string(kDateLine) + "\n\n" + line)) << out.report;
     } else {
       EXPECT_EQ(out.report, "") << "no report";
     }

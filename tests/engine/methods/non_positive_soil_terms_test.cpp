@@ -62,8 +62,8 @@ TEST(SoilTermPowers, IcpClayCoefficientStaysFinite) {
 struct Outcome {
   std::string report, plot, console;
 };
-Outcome runAfterEcho(const std::string& file, bool clamp) {
-  std::ifstream in(file, std::ios::binary);
+Outcome runTextAfterEcho(const std::string& text, bool clamp) {
+  std::istringstream in(text);
   std::ostringstream console, report, plot;
   auto s = std::make_unique<RunState>(console, report, plot);
   s->input = readProjectFile(in, "case.kv6d");
@@ -78,6 +78,7 @@ Outcome runAfterEcho(const std::string& file, bool clamp) {
   EXPECT_EQ(runCapacityAndSettlement(*s), 0);
   return {report.str(), plot.str(), console.str()};
 }
+Outcome runAfterEcho(const std::string& file, bool clamp) { return runTextAfterEcho(test::readFile(file), clamp); }
 
 // An open pipe whose clay from 20.8 to 24.1 ft has a YSR of 8.8 at its top
 // and 1.5 at its bottom: segment 13 (24-26 ft) takes -0.49 at 25 ft.
@@ -94,6 +95,8 @@ TEST(SoilTermPowers, ExtrapolatedYieldStressRatioActsAsZero) {
   EXPECT_EQ(countOf(guarded.plot, "*"), 0u);
 }
 
+// A negative unit weight is refused by the input check before a run; the
+// analysis behind it still keeps its tables finite.
 TEST(SoilTermPowers, NegativeUnitWeightGivesFiniteOffshoreTables) {
   std::string text = test::readFile(kData + "offshore-clay-negative-ysr.kv6d");
   for (const char* row : {"0.0 2 0.0 119 ", "5.5 2 0.0 119 "}) {
@@ -101,8 +104,13 @@ TEST(SoilTermPowers, NegativeUnitWeightGivesFiniteOffshoreTables) {
     ASSERT_NE(at, std::string::npos);
     text.replace(text.find("119", at), 3, "-119");
   }
-  const test::RunOutput out = test::runProjectText(text);
-  EXPECT_EQ(out.status, 0);
+  const test::RunOutput refused = test::runProjectText(text);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.console.find("pile.kv6d, record 10 (soil row 1), unit weight -119: Entry must be greater than 0 "
+                                 "and at most 1000."),
+            std::string::npos)
+      << refused.console;
+  const Outcome out = runTextAfterEcho(text, false);
   EXPECT_FALSE(test::showsNonNumber(out.report + out.plot + out.console));
   EXPECT_EQ(countOf(out.plot, "*"), 0u);
   EXPECT_EQ(countOf(out.console, "effective vertical stress of segment 1 (0.00 ft to 2.00 ft) is -0.238 ksf"), 1u);

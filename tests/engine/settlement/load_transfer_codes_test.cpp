@@ -41,15 +41,21 @@ TEST(LoadTransferCodes, EveryMethodInCompressionAndTension) {
   }
 }
 
+// The offshore methods need the offshore switch, as their radios in the
+// Computation Methods dialog do: a run of one without it stops before the
+// echo, its report ending with why.
 TEST(LoadTransferCodes, OffshoreMethodWithTheOffshoreSwitchOff) {
   auto lines = exampleLines();
   lines[kOptionsLine] = "0 0.5 1 0 7 0 0";
   auto out = test::runProjectText(test::joinLines(lines), test::readFile(std::string(kExample) + ".cpt"));
-  EXPECT_EQ(out.status, kRunCompleted);
-  EXPECT_NE(out.console.find("The load-transfer method 7 has no capacity in this run"), std::string::npos);
-  EXPECT_EQ(out.report.find("IMPERIAL COLLEGE"), std::string::npos); // listed in the echo as "- ICP/MTD ...", no table
-  // Only the API curve is counted in the plot data file: the offshore flags need the switch.
-  EXPECT_EQ(out.plot.substr(0, 3), " 1 ");
+  EXPECT_EQ(out.status, kRunStopped);
+  const std::string message =
+      "pile.kv6d, record 7 (options), load-transfer method 7: Entry must be between 1 and 5 without the offshore "
+      "methods.\n";
+  EXPECT_NE(out.console.find(message), std::string::npos) << out.console;
+  EXPECT_TRUE(out.report.ends_with("\n\n" + message));
+  EXPECT_EQ(out.report.find("INPUT INFORMATION"), std::string::npos);
+  EXPECT_EQ(out.plot, "");
 }
 
 } // namespace
