@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <numbers>
 
 #include "model/constants.h"
 #include "model/method_numbers.h"
@@ -10,6 +11,12 @@ namespace korva {
 namespace {
 
 using F = InputField;
+
+std::string sixDigits(real value) {
+  char buffer[64];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("?");
+}
 
 std::string threeDecimals(real value) {
   char buffer[64];
@@ -67,11 +74,13 @@ class Checker {
     value(F::UnitSystem, in_.unitSystem);
     value(F::PrintIncrement, in_.printIncrement);
     const bool circular = !(in_.perimeterNc > kNotGivenBelow);
-    value(F::Perimeter, in_.perimeterNc);
-    value(F::TipArea, in_.tipAreaEntered);
+    const bool perimeterGiven = value(F::Perimeter, in_.perimeterNc);
+    const bool tipAreaGiven = value(F::TipArea, in_.tipAreaEntered);
     const real od = in_.outsideDiameterEntered, id = in_.insideDiameterEntered;
     const bool odGiven = value(F::OutsideDiameter, od);
     if (odGiven) rule(!circular || od > 0, F::OutsideDiameter, 0, od, "Entry must be greater than 0.");
+    outlineGiven_ = perimeterGiven && odGiven;
+    if (tipAreaGiven) withinOutline(F::TipArea, in_.tipAreaEntered, 0);
     if (value(F::InsideDiameter, id) && odGiven)
       rule(!circular || id == 0 || id < od, F::InsideDiameter, 0, id,
            "Entry must be smaller than the outside diameter " + shownValue(od) + ".");
@@ -84,6 +93,20 @@ class Checker {
     if (value(F::EndSectionInsideDiameter, endId) && odGiven)
       rule(endId == 0 || endId < in_.outsideDiameter, F::EndSectionInsideDiameter, 0, endId,
            "Entry must be smaller than the outside diameter " + shownValue(in_.outsideDiameter) + ".");
+  }
+
+  // An area of the section (in2 / m2): no larger than the area its outline
+  // encloses, a circle of the outside diameter or, for a noncircular pile,
+  // the circle of its perimeter, the largest area any outline of that
+  // perimeter encloses.
+  void withinOutline(F field, real area, int row) {
+    if (!outlineGiven_) return;
+    const bool circular = !(in_.perimeterNc > kNotGivenBelow);
+    const real d = circular ? in_.outsideDiameterEntered : in_.perimeterNc / std::numbers::pi;
+    real enclosed = std::numbers::pi / 4 * d * d;
+    if (!in_.english()) enclosed /= kSquareMillimetresPerSquareMetre;
+    rule(area <= enclosed, field, row, area,
+         "Entry must be at most " + sixDigits(enclosed) + ", the area within the pile's outline.");
   }
 
   // A length measured down the pile: below the total pile length.
@@ -106,7 +129,7 @@ class Checker {
     value(F::ReducedFactorsSwitch, in_.useReducedValues);
     for (int code = 1; code <= kMethodFlags; ++code) value(F::MethodFlag, in_.methodFlags[static_cast<size_t>(code - 1)], code);
     value(F::ProfileBottom, in_.profileBottom);
-    value(F::ConstantArea, in_.constantArea);
+    if (value(F::ConstantArea, in_.constantArea)) withinOutline(F::ConstantArea, in_.constantArea, 0);
   }
 
   // The tip diameter D - 2 L tan(taper) stays above 0, whatever the pile type
@@ -191,9 +214,10 @@ class Checker {
       for (int i = 1; i <= in_.nSectionRows; ++i) {
         const size_t r = static_cast<size_t>(i - 1);
         value(F::SectionDistance, in_.sectionDistance[r], i);
-        if (value(F::SectionArea, in_.sectionArea[r], i))
-          rule(in_.sectionOption != 2 || in_.sectionArea[r] > 0, F::SectionArea, i, in_.sectionArea[r],
-               "Entry must be greater than 0.");
+        if (!value(F::SectionArea, in_.sectionArea[r], i)) continue;
+        rule(in_.sectionOption != 2 || in_.sectionArea[r] > 0, F::SectionArea, i, in_.sectionArea[r],
+             "Entry must be greater than 0.");
+        withinOutline(F::SectionArea, in_.sectionArea[r], i);
       }
     }
     value(F::CriticalDepthOption, in_.criticalDepthOption);
@@ -205,6 +229,7 @@ class Checker {
   const RunOptions& options_;
   const bool analysis_;
   bool lengthGiven_ = false;
+  bool outlineGiven_ = false; // the perimeter and the outside diameter are within their ranges
   std::vector<InputProblem> problems_;
 };
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "common/limits.h"
+
 namespace korva {
 namespace {
 
@@ -39,6 +41,12 @@ constexpr double kMostFactor = 10;
 
 // The Control Options dialog's ranges: the increment length, the print interval.
 constexpr double kLeastIncrement = 0.000001, kMostIncrement = 500;
+// No depth of an analysis lies below 500 segments of the longest increment:
+// the deepest a depth of the pile or of the cone data need be. (The soil
+// rows, the profile bottom and the pile length are bounded by the run's own
+// stops: a profile that does not reach two diameters below the tip, more
+// than 500 segments.)
+constexpr double kDeepest = kMaxSegments * kMostIncrement;
 constexpr double kMostPrintIncrement = 500;
 // The Computation Methods dialog's range of the reduction factor for tension loading.
 constexpr double kLeastTensionFactor = 0.001, kMostTensionFactor = 10;
@@ -61,7 +69,8 @@ constexpr std::array kFields = {
     FieldRange{F::ElasticModulus, 5, kSection, "elastic modulus", "F/L\xC2\xB2", 0, kMostModulus, true, false},
     FieldRange{F::TotalLength, 5, kSection, "total pile length", "L2", 0, kNone, true, false},
     FieldRange{F::StickUp, 5, kSection, "pile stick-up length", "L2", 0, kNone, false, false},
-    FieldRange{F::EndSectionLength, 6, kEndSection, "length of the lower end section", "L2", 0, kNone, false, false},
+    FieldRange{F::EndSectionLength, 6, kEndSection, "length of the lower end section", "L2", 0, kDeepest, false,
+               false},
     FieldRange{F::EndSectionInsideDiameter, 6, kEndSection, "inside diameter of the lower end section", "L1", 0, kNone,
                false, false},
     FieldRange{F::ZeroFrictionLength, 7, kOptions, "zero-friction length", "L2", 0, kNone, false, false},
@@ -101,19 +110,20 @@ constexpr std::array kFields = {
     FieldRange{F::EndBearingFactor, 10, kSoilRow, "resistance factor on end bearing", "", 0, kMostFactor, false,
                false},
     FieldRange{F::ExtraTzSwitch, 11, "extra t-z switch", "extra t-z switch", "", 0, 1, false, true},
-    FieldRange{F::ExtraTzDepth, 13, "extra t-z depth", "depth", "L2", 0, kNone, false, false},
+    FieldRange{F::ExtraTzDepth, 13, "extra t-z depth", "depth", "L2", 0, kDeepest, false, false},
     FieldRange{F::LoadingType, 14, "loading", "loading type", "", 0, 1, false, true},
     FieldRange{F::TensionFactor, 14, "loading", "reduction factor for tension loading", "", kLeastTensionFactor,
                kMostTensionFactor, false, false},
     FieldRange{F::ClayCondition, 15, "clay and plug options", "clay condition", "", 0, 1, false, true},
     FieldRange{F::PlugOption, 15, "clay and plug options", "plug option", "", 0, 2, false, true},
     FieldRange{F::AreaOption, 16, "cross-section table header", "cross-section area option", "", 0, 2, false, true},
-    FieldRange{F::SectionDistance, 17, "cross-section row", "distance from the pile head", "L2", 0, kNone, false,
+    FieldRange{F::SectionDistance, 17, "cross-section row", "distance from the pile head", "L2", 0, kDeepest, false,
                false},
     FieldRange{F::SectionArea, 17, "cross-section row", "cross-section area", "L^2", 0, kNone, false, false},
     FieldRange{F::CriticalDepthOption, 18, "critical depth", "critical-depth option", "", 0, 2, false, true},
-    FieldRange{F::CriticalDepth, 18, "critical depth", "user-specified critical depth", "L2", 0, kNone, false, false},
-    FieldRange{F::ConeDepth, 0, "cone point", "depth", "L2", 0, kNone, false, false},
+    FieldRange{F::CriticalDepth, 18, "critical depth", "user-specified critical depth", "L2", 0, kDeepest, false,
+               false},
+    FieldRange{F::ConeDepth, 0, "cone point", "depth", "L2", 0, kDeepest, false, false},
     FieldRange{F::ConeResistance, 0, "cone point", "cone resistance", "F/L2^2", 0, kMostStress, false, false},
 };
 
