@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -11,10 +12,10 @@
 #include "app/project/project_file_writer.h"
 #include "app/project/project_tables.h"
 #include "app/project/read_place.h"
-#include "app/project/taper_check.h"
 #include "app/project/word_reader.h"
 #include "driver/analysis.h"
 #include "driver/cone_reader.h"
+#include "driver/input_check.h"
 #include "driver/project_reader.h"
 #include "model/input_error.h"
 #include "model/method_numbers.h"
@@ -50,13 +51,9 @@ class TProblems {
   void AddAt(const std::string& file, int line, int item, const std::string& message) {
     lines_.push_back(file + ":" + std::to_string(line) + ":" + std::to_string(item) + ": " + OneLine(message));
   }
-  // A reading error of a file, at its place when the message names one.
-  void AddRead(const std::string& file, const std::string& message) { lines_.push_back(ReadProblemLine(file, message)); }
-  void Range(const std::string& place, long double value, long double lo, long double hi) {
-    if (value >= lo && value <= hi) return;
-    Add(place + " " + Shown(static_cast<double>(value)) + ": Entry must be between " + Shown(static_cast<double>(lo)) +
-        " and " + Shown(static_cast<double>(hi)) + ".");
-  }
+  // A problem of another file than IN.
+  void AddIn(const std::string& file, const std::string& message) { lines_.push_back(file + ": " + OneLine(message)); }
+  void Append(std::vector<std::string> lines) { lines_.insert(lines_.end(), lines.begin(), lines.end()); }
   std::vector<std::string> Lines() && { return std::move(lines_); }
 
  private:
@@ -166,51 +163,25 @@ class TSavedCopyComparison {
   TProblems& problems_;
 };
 
-// Where the flag of a method code is in the file.
-std::string FlagPlace(int code) {
-  if (code == kUnifiedMethodCode) return "record 19 (Unified CPT-based method), Unified method flag";
-  return "record 8 (capacity-method flags), flag " + std::to_string(code);
+// (c) What the engine's input check refuses, as every run does: the file as
+// the analysis reads it (for the older layout, its saved copy) and the cone
+// data file beside it. False when it found a problem.
+bool CheckAsAnalysed(const ProjectInput& input, const ConeData& cone, const std::string& conePath,
+                     TProblems& problems) {
+  const std::vector<InputProblem> found = checkInput(input, cone);
+  for (const InputProblem& p : found) {
+    if (p.coneFile)
+      problems.AddIn(conePath, p.message);
+    else
+      problems.Add(p.message);
+  }
+  return found.empty();
 }
 
-// (c) Codes and ranges that the dialogs enforce.
-void CheckCodesAndRanges(const TProgramData& p, TProblems& problems) {
+// Limits of the window program beyond the analysis: its title field and the
+// driveability file's area.
+void CheckWindowProgramLimits(const TProgramData& p, TProblems& problems) {
   if (p.Title.size() > 80) problems.Add("record 1 (title line): the title is longer than 80 characters");
-  const std::string r4 = "record 4 (control integers), ";
-  problems.Range(r4 + "print increment", p.PrintIncrement, 1, 500);
-  const std::string r7 = "record 7 (options), ";
-  problems.Range(r7 + "computation increment", p.Increment, 0, 500);
-  problems.Range(r7 + "pile type", p.PileType, 1, 7);
-  problems.Range(r7 + "load-transfer method", p.TzMethod, 1, p.OffshoreMethods == 1 ? kCapacityMethods : 5);
-  problems.Range(r7 + "offshore switch", p.OffshoreMethods, 0, 1);
-  problems.Range(r7 + "reduced-factors switch", p.ReducedFactors, 0, 1);
-  for (int code = 1; code <= kMethodFlags; ++code)
-    problems.Range("record 8 (capacity-method flags), flag " + std::to_string(code), p.MethodFlags[size_t(code)], 0, 1);
-  if (p.TzMethod >= 1 && p.TzMethod <= kCapacityMethods && p.MethodFlags[size_t(p.TzMethod)] != 1)
-    problems.Add(FlagPlace(p.TzMethod) + ": the load-transfer method is not among the capacity methods");
-  const std::string r19 = "record 19 (Unified CPT-based method), ";
-  problems.Range(r19 + "Unified method flag", p.MethodFlags[kUnifiedMethodCode], 0, 1);
-  problems.Range(r19 + "interface friction angle of sand", p.UnifiedInterfaceAngle, kUnifiedInterfaceAngleLeastDeg,
-                 kUnifiedInterfaceAngleMostDeg);
-  problems.Range(r19 + "clay factor Fst", p.UnifiedClayFactor, kUnifiedClayFactorLeast, kUnifiedClayFactorMost);
-  const TGridTable& layers = p.Tables().D();
-  problems.Range("record 4 (control integers), number of layers", layers.RowCount(), 1, 40);
-  for (int layer = 0; layer < layers.RowCount(); ++layer) {
-    if (layers.Cell(layer_column::kSoilType, layer).AsInteger() != kSoilSand) continue;
-    const TGridTable& properties = p.Tables().LayerProperties(layer);
-    for (int row = 0; row < properties.RowCount(); ++row)
-      problems.Range("record 10 (soil row " + std::to_string(2 * layer + row + 1) + "), blow count",
-                     properties.Cell(sand_column::kBlowCount, row).AsInteger(), 0, 100);
-  }
-  problems.Range("record 11 (extra t-z switch), extra t-z switch", p.ExtraTzCurves, 0, 1);
-  problems.Range("record 14 (loading), loading type", p.LoadingType, 0, 1);
-  if (p.LoadingType == 1)
-    problems.Range("record 14 (loading), reduction factor for tension loading", p.TensionFactor, 0.001L, 10);
-  problems.Range("record 15 (clay and plug options), clay condition", p.ClayDrained, 0, 1);
-  problems.Range("record 15 (clay and plug options), plug option", p.PlugOption, 0, 2);
-  problems.Range("record 16 (cross-section table header), cross-section area option", p.AreaOption, 0, 2);
-  problems.Range("record 18 (critical depth), critical-depth option", p.CriticalDepthOption, 0, 2);
-  const TTaperCheck taper = CheckTaperAngle(p);
-  if (!taper.passes) problems.Add("record 7 (options), taper angle: " + taper.message);
   if (!p.Circular && p.DriveabilityArea() == 0)
     problems.Add("record 5 (pile section): the noncircular pile has no area for the driveability file "
                  "(no cross-section table, constant area or tip area)");
@@ -242,19 +213,22 @@ void AnalyseSavedCopy(const std::string& savedText, const std::string& coneText,
   problems.Add("the analysis stops: " + message);
 }
 
-// (e) The cone data file beside the project.
-void CheckConeFile(const std::string& in, const TProgramData& p, TProblems& problems) {
-  const std::string path = std::filesystem::path(in).replace_extension(".cpt").string();
-  if (!std::filesystem::exists(path)) return;
+// (e) The cone data file beside the project as the analysis reads it, and
+// its unit code against the project's. No file: no cone data.
+ConeData ReadConeBeside(const std::string& path, const TProgramData& p, TProblems& problems) {
+  ConeData cone;
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return cone;
   try {
-    TWordReader reader = TWordReader::fromFile(path);
-    const TConeFile cone = ReadConeFile(reader, p.UnitSystem);
-    if (cone.unitCode != p.UnitSystem)
-      problems.AddAt(path, 1, 1, "the unit system code " + std::to_string(cone.unitCode) + " is not the project's " +
-                                     std::to_string(p.UnitSystem));
-  } catch (const EInOutError& e) {
-    problems.AddRead(path, e.what());
+    cone = readConeFile(file, std::filesystem::path(path).filename().string());
+  } catch (const InputError& e) {
+    problems.AddIn(path, e.what());
+    return {};
   }
+  if (cone.unitCode != p.UnitSystem)
+    problems.AddAt(path, 1, 1, "the unit system code " + std::to_string(cone.unitCode) + " is not the project's " +
+                                   std::to_string(p.UnitSystem));
+  return cone;
 }
 
 } // namespace
@@ -270,19 +244,28 @@ std::vector<std::string> FindProjectProblems(const std::string& in, const std::s
   TProblems problems(in);
   const std::string label = std::filesystem::path(in).filename().string();
   const std::string saved = ProjectFileText(project);
-  if (currentLayout) {
-    try {
-      std::istringstream original(inputText), copy(saved);
-      const auto a = std::make_unique<ProjectInput>(readProjectFile(original, label));
+  auto analysed = std::make_unique<ProjectInput>();
+  bool reads = true;
+  try {
+    std::istringstream original(currentLayout ? inputText : saved);
+    *analysed = readProjectFile(original, label);
+    if (currentLayout) {
+      std::istringstream copy(saved);
       const auto b = std::make_unique<ProjectInput>(readProjectFile(copy, label));
-      TSavedCopyComparison(*a, *b, problems).Compare();
-    } catch (const InputError& e) {
-      problems.Add(std::string("the analysis refuses the file: ") + e.what());
+      TSavedCopyComparison(*analysed, *b, problems).Compare();
     }
+  } catch (const InputError& e) {
+    problems.Add(std::string("the analysis refuses the file: ") + e.what());
+    reads = false;
   }
-  CheckCodesAndRanges(project, problems);
-  AnalyseSavedCopy(saved, ConeFileText(project.UnitSystem, project.Tables().ConePoints()), label, problems);
-  CheckConeFile(in, project, problems);
+  const std::string conePath = std::filesystem::path(in).replace_extension(".cpt").string();
+  TProblems coneProblems(in);
+  const auto cone = std::make_unique<ConeData>(ReadConeBeside(conePath, project, coneProblems));
+  const bool passes = reads && CheckAsAnalysed(*analysed, *cone, conePath, problems);
+  CheckWindowProgramLimits(project, problems);
+  problems.Append(std::move(coneProblems).Lines());
+  if (passes)
+    AnalyseSavedCopy(saved, ConeFileText(project.UnitSystem, project.Tables().ConePoints()), label, problems);
   return std::move(problems).Lines();
 }
 

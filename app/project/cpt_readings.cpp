@@ -1,20 +1,17 @@
 #include "app/project/cpt_readings.h"
 
-#include <cctype>
 #include <cmath>
 #include <string_view>
 
 #include "common/limits.h"
 #include "common/number_parse.h"
+#include "common/text_input.h"
 #include "components/entry/general_format.h"
 
 namespace korva {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 bool isSeparator(char c) { return static_cast<unsigned char>(c) <= ' ' || c == ','; }
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 // One value of a data line and where it starts in the line's text.
 struct LineValue {
@@ -34,27 +31,15 @@ std::vector<LineValue> splitValues(std::string_view line) {
   return values;
 }
 
-// The blank- or tab-separated word of the line around offset `at`.
-std::string_view wordAround(std::string_view line, std::size_t at) {
-  auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  std::size_t start = at, end = at;
-  while (start > 0 && !blank(line[start - 1])) --start;
-  while (end < line.size() && !blank(line[end])) ++end;
-  return line.substr(start, end - start);
-}
-
 // A comma between digits on a line whose values are also parted by blanks or
 // tabs is a decimal comma, which would silently split one value in two.
 void refuseDecimalComma(std::string_view line, const std::vector<LineValue>& values, int lineNumber) {
-  const bool blankParted = line.find_first_of(" \t") != std::string_view::npos;
-  if (!blankParted) return;
-  for (std::size_t i = 1; i + 1 < line.size(); ++i) {
-    if (line[i] != ',' || !isDigit(line[i - 1]) || !isDigit(line[i + 1])) continue;
-    int item = 0;
-    while (item < static_cast<int>(values.size()) && values[item].offset < i) ++item;
-    throw ECptReadError(lineNumber, item, "A decimal comma was found; numbers take a decimal point.",
-                        std::string(wordAround(line, i)));
-  }
+  const std::size_t comma = decimalCommaAt(line);
+  if (!blankParted(line) || comma == std::string_view::npos) return;
+  int item = 0;
+  while (item < static_cast<int>(values.size()) && values[item].offset < comma) ++item;
+  const std::string_view word = wordAround(line, comma);
+  throw ECptReadError(lineNumber, item, decimalCommaMessage(word), std::string(word));
 }
 
 std::string trimmed(std::string_view text) {
@@ -126,10 +111,7 @@ std::vector<ConePoint> ReadCptReadings(TWordReader& reader, const TCptLayout& la
   auto lineText = [&reader]() -> std::string {
     if (reader.AtEnd())
       throw ECptReadError(reader.LineNumber(), 1, "This file either invalid or incomplete.");
-    const bool first = reader.LineNumber() == 1;
-    std::string text = reader.ReadLine();
-    if (first && std::string_view(text).starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-    return text;
+    return reader.ReadLine();
   };
   for (int i = 0; i < layout.headerLines; ++i) lineText();
 

@@ -6,6 +6,7 @@
 #include "app/project/driveability_file.h"
 #include "app/project/project_file_reader.h"
 #include "app/project/project_file_writer.h"
+#include "app/project/project_input_check.h"
 #include "app/project/project_tables.h"
 #include "app/project/read_place.h"
 #include "app/project/word_reader.h"
@@ -83,11 +84,15 @@ TSaveReport TProgramData::Save() {
       }
     }
   }
-  const std::string project = ProjectFileText(*this);
+  const TProjectTexts texts = SavedTexts(*this);
+  // A value the files cannot hold, which their readers would refuse, is not written.
+  if (const std::string why = CheckForSave(texts).FirstMessage(); !why.empty())
+    return {false, "The project is not saved: " + why};
+  const std::string& project = texts.project;
   GwiFileName = WithType(FileName, ".gwi");
   const std::string driveability = DriveabilityFileText(PrepareDriveabilityPile(), ResistanceProfile);
   CptFileName = WithType(FileName, ".cpt");
-  const std::string cone = ConeFileText(UnitSystem, tables_->ConePoints());
+  const std::string& cone = texts.cone;
   TSaveReport report;
   report.message = SaveFailureText(writeWholeFiles({{FileName, project}, {GwiFileName, driveability}, {CptFileName, cone}}));
   report.saved = report.message.empty();

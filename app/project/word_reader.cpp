@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "common/number_parse.h"
+#include "common/text_input.h"
 
 namespace korva {
 namespace {
@@ -53,7 +54,10 @@ TWordReader TWordReader::fromFile(const std::filesystem::path& path) {
 
 TWordReader TWordReader::fromText(std::string text) { return TWordReader(std::move(text)); }
 
-TWordReader::TWordReader(std::string text) : text_(std::move(text)), line_(-1) { nextLine(); }
+TWordReader::TWordReader(std::string text) : text_(std::move(text)), line_(-1) {
+  text_.erase(0, text_.size() - withoutByteOrderMark(text_).size());
+  nextLine();
+}
 
 void TWordReader::nextLine() {
   ++line_;
@@ -97,17 +101,23 @@ void TWordReader::failOnWord(std::string_view expected) const {
 
 long double TWordReader::ReadReal() {
   long double value = 0;
-  if (parseReal(NextWord(), value) != ParseResult::ok)
-    failOnWord("A floating point number was expected but not found.");
+  const std::string word = NextWord();
+  if (parseReal(word, value) != ParseResult::ok) failOnNumber(word, "A floating point number was expected but not found.");
   return value;
 }
 
 int TWordReader::ReadInteger() {
   long double value = 0;
-  if (parseReal(NextWord(), value) != ParseResult::ok || value != std::trunc(value) || value < INT32_MIN ||
+  const std::string word = NextWord();
+  if (parseReal(word, value) != ParseResult::ok || value != std::trunc(value) || value < INT32_MIN ||
       value > INT32_MAX)
-    failOnWord("An integer was expected but not found.");
+    failOnNumber(word, "An integer was expected but not found.");
   return static_cast<int>(value);
+}
+
+void TWordReader::failOnNumber(std::string_view word, std::string_view expected) const {
+  if (hasDecimalComma(word)) failOnWord(decimalCommaMessage(word));
+  failOnWord(expected);
 }
 
 std::string TWordReader::ReadLine() {

@@ -1,8 +1,10 @@
 // The reader of the window program's numeric text files: the whole file in
 // memory as lines of blank- or tab-separated words, handed out one at a time
 // as reals, integers or whole lines, with messages that give the place.
-// CRLF and LF end a line; lines without words are skipped where a word is
-// expected; numbers are read in the C notation whatever the locale.
+// CRLF and LF end a line; a byte-order mark at the start of the file is
+// skipped; lines without words are skipped where a word is expected; numbers
+// are read in the C notation whatever the locale, and a word with a comma
+// between two digits is refused as a decimal comma.
 #pragma once
 
 #include <cstddef>
@@ -77,6 +79,8 @@ class TWordReader {
   explicit TWordReader(std::string text);
   void nextLine();
   [[noreturn]] void failOnWord(std::string_view expected) const;
+  // A word that is not the number expected: a decimal comma says so.
+  [[noreturn]] void failOnNumber(std::string_view word, std::string_view expected) const;
 
   std::string text_;          // the whole file
   std::size_t nextStart_ = 0; // where the line after the current one starts

@@ -15,7 +15,7 @@
 #include "app/project/driveability_file.h"
 #include "app/project/plot_data_file.h"
 #include "app/project/project_file_reader.h"
-#include "app/project/taper_check.h"
+#include "app/project/project_input_check.h"
 #include "app/project/word_reader.h"
 #include "app/shell/about_box.h"
 #include "app/shell/analysis_run.h"
@@ -329,9 +329,9 @@ bool TMainForm::RunAnalysis() {
   saveOk_ = true;
   const bool saved = session_.NeedsName() ? FileSaveAs() : SaveProject("An error occured during saving");
   if (!saved || !saveOk_ || IsUnnamed(Project().FileName)) return false;
-  const TTaperCheck taper = CheckTaperAngle(Project());
-  if (!taper.passes) {
-    services_.Warn(this, Q(taper.message));
+  // The engine's input check, as the library will hold the saved files against it.
+  if (const std::string problem = CheckForRun(SavedTexts(Project())).FirstMessage(); !problem.empty()) {
+    services_.Warn(this, Q(problem));
     return false;
   }
   const TRunResult result = RunEngine(Project().FileName, engineFolder_, services_, this);

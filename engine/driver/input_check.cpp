@@ -170,16 +170,16 @@ class Checker {
     value(F::EndBearingFactor, p.lrfdBearing, i);
   }
 
-  // Rows come in pairs, a layer's top and its bottom: a bottom lies below its
-  // top, and a top not above the bottom of the layer before.
+  // Rows come in pairs, a layer's top and its bottom: the bottoms go down,
+  // the first below the top of the profile. (A top out of step with the
+  // bottom above it is drawn to it by the profile's thin-layer rule.)
   void layerGoesDown(int i, real depth) {
-    const real above = in_.soil[static_cast<size_t>(i - 2)].depth;
-    if (i % 2 == 0)
-      rule(depth > above, F::Depth, i, depth,
-           "Entry must be greater than " + shownValue(above) + ", the depth of the layer's top.");
-    else
-      rule(depth >= above, F::Depth, i, depth,
-           "Entry must not be less than " + shownValue(above) + ", the bottom of the layer above.");
+    if (i % 2 != 0) return;
+    const bool first = i == 2;
+    const real above = in_.soil[static_cast<size_t>(first ? 0 : i - 3)].depth;
+    rule(depth > above, F::Depth, i, depth,
+         "Entry must be greater than " + shownValue(above) +
+             (first ? ", the depth of the layer's top." : ", the bottom of the layer above."));
   }
 
   // A sand row takes its friction angle as entered, moved by the run's

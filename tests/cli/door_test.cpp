@@ -57,13 +57,25 @@ TEST(Door, CheckListsEveryProblemOnItsOwnLine) {
             n + ": record 7 (options), pile type 9: Entry must be between 1 and 7.\n" +
             (folder / "clay-pipe-english.cpt").string() + ":1:1: the unit system code 2 is not the project's 1\n");
   EXPECT_EQ(r.err, "korva: " + n + ": 5 problems found\n");
-  // Converting and saving give the same problems as warnings and write the files.
-  const Result saved = runDoor({"convert", "--units", "si", n, (folder / "si.kv6d").string()});
-  EXPECT_EQ(saved.status, 0);
+  // Converting gives the same problems as warnings, and writes nothing: the
+  // print increment and the pile type lie outside what their fields take.
+  const Result refused = runDoor({"convert", "--units", "si", n, (folder / "si.kv6d").string()});
+  EXPECT_EQ(refused.status, 1);
   std::string warnings;
   std::istringstream lines(r.out);
   for (std::string line; std::getline(lines, line);) warnings += "warning: " + line + "\n";
-  EXPECT_EQ(saved.err, warnings);
+  EXPECT_EQ(refused.err, warnings + "korva: The project is not saved: si.kv6d, record 4 (control integers), print "
+                                    "increment 600: Entry must be between 1 and 500.\n");
+  EXPECT_FALSE(fs::exists(folder / "si.kv6d"));
+  EXPECT_FALSE(fs::exists(folder / "si.cpt"));
+  // Within the ranges, the problems stay warnings and the files are written.
+  text.replace(text.find("1 600 4\r\n"), 9, "1 1 4\r\n");
+  text.replace(text.find("0 1 9 0 4 0 0"), 13, "0 1 1 0 4 0 0");
+  test::WriteBytes(in, text);
+  const Result saved = runDoor({"convert", "--units", "si", n, (folder / "si.kv6d").string()});
+  EXPECT_EQ(saved.status, 0) << saved.err;
+  EXPECT_NE(saved.err.find("warning: " + n + ": record 5 (pile section), tip area: 99 is saved as 0\n"),
+            std::string::npos);
   EXPECT_TRUE(fs::exists(folder / "si.kv6d"));
   fs::remove_all(folder);
 }

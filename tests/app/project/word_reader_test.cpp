@@ -86,25 +86,41 @@ TEST(WordReader, NumbersAndTheirMessages) {
   };
   for (const Case& c : cases) {
     std::string text = std::string("0 0\n\n\n0 ") + c.word + " 9";
+    // A comma between digits is named as a decimal comma.
+    const bool comma = std::string_view(c.word) == "1,5";
+    auto expected = [&](bool reads, const char* problem) {
+      if (reads) return std::string();
+      return "Error on Line 4 Item 2\n" +
+             (comma ? "1,5 looks like a decimal comma; KORVA reads '.' as the decimal point" : std::string(problem));
+    };
     TWordReader real = TWordReader::fromText(text);
     real.ReadReal();
     real.ReadReal();
     real.ReadReal();
     EXPECT_EQ(messageOf([&] { real.ReadReal(); }),
-              c.real ? "" : "Error on Line 4 Item 2\nA floating point number was expected but not found.")
+              expected(c.real, "A floating point number was expected but not found."))
         << c.word;
     TWordReader integer = TWordReader::fromText(text);
     integer.ReadInteger();
     integer.ReadInteger();
     integer.ReadInteger();
-    EXPECT_EQ(messageOf([&] { integer.ReadInteger(); }),
-              c.integer ? "" : "Error on Line 4 Item 2\nAn integer was expected but not found.")
+    EXPECT_EQ(messageOf([&] { integer.ReadInteger(); }), expected(c.integer, "An integer was expected but not found."))
         << c.word;
   }
   TWordReader reader = TWordReader::fromText("0.000123 -4.5E-7 12");
   EXPECT_EQ(reader.ReadReal(), 0.000123L);
   EXPECT_EQ(reader.ReadReal(), -4.5E-7L);
   EXPECT_EQ(reader.ReadInteger(), 12);
+}
+
+TEST(WordReader, AByteOrderMarkAtTheStartIsSkipped) {
+  TWordReader reader = TWordReader::fromText("\xEF\xBB\xBFTitle line\r\n1 2\r\n");
+  EXPECT_EQ(reader.ReadLine(), "Title line");
+  EXPECT_EQ(reader.ReadInteger(), 1);
+  // Only at the start: elsewhere the mark is a word like any other.
+  TWordReader later = TWordReader::fromText("1 \xEF\xBB\xBF" "2");
+  later.ReadInteger();
+  EXPECT_NE(messageOf([&] { later.ReadInteger(); }), "");
 }
 
 TEST(WordReader, FirstWordOfTheFile) {
