@@ -11,6 +11,7 @@
 #include "app/project/plot_data_file.h"
 #include "app/project/program_data.h"
 #include "app/project/project_file_reader.h"
+#include "app/project/project_input_check.h"
 #include "app/project/project_tables.h"
 #include "app/project/word_reader.h"
 #include "common/file_type.h"
@@ -254,8 +255,14 @@ int Cpt(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   p.CptHeaderLines = layout.headerLines;
   p.CptDataLines = layout.dataLines;
   p.CptColumns = layout.columns;
-  const std::string failure =
-      SaveFailureText(writeWholeFile(coneFile, ConeFileText(p.UnitSystem, p.Tables().ConePoints())));
+  TProjectTexts texts = SavedTexts(p);
+  texts.coneLabel = std::filesystem::path(coneFile).filename().string();
+  // A value the cone data file cannot hold, which its reader would refuse, is not written.
+  if (const std::string why = CheckForSave(texts, true).FirstMessage(); !why.empty()) {
+    err << "korva: the cone data file is not written: " << why << '\n';
+    return kDoorFailed;
+  }
+  const std::string failure = SaveFailureText(writeWholeFile(coneFile, texts.cone));
   if (!failure.empty()) {
     err << "korva: " << failure << '\n';
     return kDoorFailed;

@@ -94,8 +94,8 @@ std::string lengthUnit(const RunState& s) {
 void stopForNonFinite(RunState& s, int code, const NonFiniteValue& bad) {
   std::string where;
   if (bad.depth && std::isfinite(*bad.depth)) where = " at the depth " + twoDecimals(*bad.depth) + " " + lengthUnit(s);
-  stopRun(s, "The " + std::string(methodName(code).name) + " " + bad.table +
-                 " has a value that is not a finite number" + where + "; the run stops.");
+  stopRun(s, "The run stops: a value of the " + std::string(methodName(code).name) + " " + bad.table + where +
+                 " is not a finite number.");
 }
 
 // The table of a selected method, unless a value of it is not a finite
@@ -180,7 +180,7 @@ bool shiftedAnglesPass(RunState& s) {
     if (seg.soilType != 1 || (seg.phi >= kLeastSandFrictionAngle && seg.phi <= angle.max)) continue;
     stopRun(s, "The friction angle of segment " + std::to_string(k) + " (" + twoDecimals(seg.top) + " " +
                    lengthUnit(s) + " to " + twoDecimals(seg.bottom) + " " + lengthUnit(s) + "), shifted by " +
-                   shownValue(s.options.phiShift) + ", is " + shownValue(seg.phi) +
+                   shownValue(s.options.phiShift) + ", is " + twoDecimals(seg.phi) +
                    "; a friction angle must be between " + shownValue(kLeastSandFrictionAngle) + " and " +
                    shownValue(angle.max) + ".");
     return false;

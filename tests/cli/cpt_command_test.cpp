@@ -75,6 +75,30 @@ TEST_F(CptCommand, AReadingErrorLeavesTheConeFileAsItWas) {
   EXPECT_EQ(test::Bytes(cone), " 2 0\r\n");
 }
 
+// Readings the cone data file cannot hold: a cone resistance below 0, a
+// value beyond the range of a double (1E+300 x Ua 1E+100 is written
+// 1.00E+400, which no reader takes). Nothing is written.
+TEST_F(CptCommand, ValuesTheConeFileCannotHoldAreRefused) {
+  const fs::path cone = folder_ / "sand-pipe-si.cpt";
+  test::WriteBytes(cone, " 2 0\r\n");
+  const struct { const char* readings; const char* ua; std::string message; } cases[] = {
+      {"1 2\n2 -3\n", "1",
+       "korva: the cone data file is not written: sand-pipe-si.cpt, record 3 (cone point 2), cone resistance -3: "
+       "Entry must be between 0 and 10000000.\n"},
+      {"1 2\n2 1E300\n", "1E100",
+       "korva: the cone data file is not written: sand-pipe-si.cpt, record 3 (cone point 2): expected a number for "
+       "the cone resistance, found '1.00E+400'\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string readings = Readings("r.txt", c.readings);
+    const Result r =
+        runDoor({"cpt", readings, si_, "--header", "0", "--lines", "2", "--columns", "2", "--ua", c.ua});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, c.message);
+    EXPECT_EQ(test::Bytes(cone), " 2 0\r\n");
+  }
+}
+
 TEST_F(CptCommand, OptionsTakeWhatTheDialogsFieldsTake) {
   const std::string readings = Readings("s.txt", "1 2\n2 3\n");
   const std::string gef = FieldFile("column-order.gef");

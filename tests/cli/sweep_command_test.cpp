@@ -141,6 +141,29 @@ TEST(SweepCommand, StoppedCaseGivesItsRowWithTheMessage) {
   fs::remove_all(dir);
 }
 
+// A shift that carries a friction angle out of the sand's range, and a
+// factor that carries a strength out of its field's, stop their cases with
+// why: rows of numbers for them would be numbers of no soil.
+TEST(SweepCommand, ParametersOutOfTheValidRangeStopTheirCases) {
+  const fs::path dir = test::copyOfExamples();
+  const auto run = test::runProgram(dir, "sweep sand-pipe-si.kv6d --phi-shift -40 --out g.csv");
+  EXPECT_EQ(run.exitCode, 1);
+  const std::string sand = test::readFile(dir / "g.csv");
+  EXPECT_EQ(sand.substr(sand.find('\n') + 1),
+            "610,20,1,-40,stopped,,,,,,\"the project data file, record 10 (soil row 1), friction angle 30: shifted by "
+            "-40 it is -10; a friction angle must be between 5 and 50.\"\n");
+  // 3000 lb/ft2 x 5000 = 15,000,000 lb/ft2, beyond the 10,000,000 a strength takes.
+  const auto clay = test::runProgram(dir, "sweep clay-pipe-english.kv6d --su-factor 1,5000 --out c.csv");
+  EXPECT_EQ(clay.exitCode, 1);
+  const std::string rows = test::readFile(dir / "c.csv");
+  EXPECT_NE(rows.find("24,60,1,0,completed,api,"), std::string::npos) << rows;
+  EXPECT_NE(rows.find(",stopped,,,,,,\"the project data file, record 10 (soil row 4), undrained shear strength "
+                      "15000000: Entry must be between 0 and 10000000.\""),
+            std::string::npos)
+      << rows;
+  fs::remove_all(dir);
+}
+
 TEST(ValueList, ListsAndRanges) {
   EXPECT_EQ(cli::parseValueList("1,2.5,-3").values, (std::vector<double>{1, 2.5, -3}));
   EXPECT_EQ(cli::parseValueList("0.9:1.1:0.1").values, (std::vector<double>{0.9, 1.0, 1.1}));

@@ -12,6 +12,7 @@
 
 #include "driver/cone_reader.h"
 #include "driver/project_reader.h"
+#include "driver/run.h"
 #include "support/project_text.h"
 #include "support/run_project.h"
 
@@ -222,6 +223,27 @@ TEST(InputCheck, AShiftedFrictionAngleStaysWithinTheSandsRange) {
   EXPECT_EQ(messages.front(),
             "record 10 (soil row 1), friction angle 30: shifted by -40 it is -10; a friction angle must be between 5 "
             "and 50.");
+}
+
+// The shift also moves the angles the stresses derive from blow counts.
+TEST(InputCheck, AShiftedAngleFromTheBlowCountStaysWithinTheSandsRange) {
+  std::string text = test::readFile(std::string(KORVA_SOURCE_DIR) + "/examples/sand-pipe-si/sand-pipe-si.kv6d");
+  for (const char* row : {"0.0 1 0.8 9 30 20", "8 1 0.8 9 30 20", "8 1 0.8 10 35 40", "30 1 0.8 10 35 40"}) {
+    std::string angle0 = row;
+    angle0.replace(angle0.rfind(' ', angle0.rfind(' ') - 1) + 1, 2, "0");
+    text.replace(text.find(row), std::string(row).size(), angle0);
+  }
+  const RunResult result = analyseInMemory(*readText(text), ConeData{}, RunOptions{-40});
+  EXPECT_EQ(result.status, kRunStopped);
+  // Segment 1, 0 to 0.5 m at 9 kN/m3: 4.5 kPa = 0.6527 psi at its bottom;
+  // N = 10 + 2 x 0.25 / 8 = 10.0625 at its middle. The chart's 0 and 20 psi
+  // curves give 38.05 and 32.025 there: 38.05 - (0.6527 / 20) x 6.025 = 37.853,
+  // shifted -2.15.
+  ASSERT_FALSE(result.messages.empty());
+  EXPECT_EQ(result.messages.back(),
+            "The friction angle of segment 1 (0.00 M. to 0.50 M.), shifted by -40, is -2.15; a friction angle must be "
+            "between 5 and 50.");
+  EXPECT_EQ(analyseInMemory(*readText(text), ConeData{}, RunOptions{}).status, kRunCompleted);
 }
 
 // A run stops on the first problem with status 1, before the echo: the
