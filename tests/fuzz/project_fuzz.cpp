@@ -1,8 +1,9 @@
 // Any bytes as a project data file: the reader either reads a project or
-// throws InputError, and a project that reads is analysed to the end; no
-// input crashes the engine or reads past its tables, and no value of a
-// capacity table, a load-transfer curve or the load-settlement solution is
-// a NaN or an infinity.
+// throws InputError, and a project that reads is analysed as a run would
+// (the input check first); no input crashes the engine or reads past its
+// tables, and a project the input check passes gives a finite result: no
+// value of a capacity table, a load-transfer curve or the load-settlement
+// solution is a NaN or an infinity, and the run never stops on one.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "driver/analysis.h"
+#include "driver/input_check.h"
 #include "driver/project_reader.h"
 #include "model/input_error.h"
 
@@ -65,7 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     return 0;
   }
   state->labels = korva::SetUnitLabels(state->input.unitSystem);
+  const bool passes = korva::checkInput(state->input, state->cone).empty();
   korva::analyseProject(*state);
+  if (!passes) return 0;
   checkResult(state->result);
+  if (console.str().find("is not a finite number") != std::string::npos) fail("the run stopped: " + console.str());
   return 0;
 }
