@@ -35,6 +35,17 @@ TEST(ConeReader, NoPointsAndBadFiles) {
   EXPECT_EQ(message(" 1 1001\n"), "pile.cpt, record 1 (header): the number of cone points must lie between 0 and 1000, found 1001");
   EXPECT_EQ(message(" 1 2\n 1.0 2.0\n"), "pile.cpt, record 3 (cone point 2): the file ends before the depth");
   EXPECT_EQ(message(" 1 1\n 1.0 x\n"), "pile.cpt, record 2 (cone point 1): expected a number for the cone resistance, found 'x'");
+  EXPECT_EQ(message(" 1 1\n 1.0 2,5\n"), "pile.cpt, record 2 (cone point 1), line 2, item 2: 2,5 looks like a decimal "
+                                          "comma; KORVA reads '.' as the decimal point");
+}
+
+TEST(ConeReader, AByteOrderMarkAndCommaSeparatedValues) {
+  const ConeData c = readCone("\xEF\xBB\xBF 2 2\r\n1.0,25\r\n  2.0, 30\r\n");
+  EXPECT_EQ(c.unitCode, 2);
+  ASSERT_EQ(c.count, 2);
+  EXPECT_DOUBLE_EQ(c.value[0], 25);
+  EXPECT_DOUBLE_EQ(c.depth[1], 2);
+  EXPECT_DOUBLE_EQ(c.value[1], 30);
 }
 
 TEST(NamesFile, ReadsFiveFixedWidthLines) {
