@@ -1,6 +1,5 @@
 #include "driver/analysis.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -79,11 +78,7 @@ MethodResult methodResult(const CapacityRows& r, int code, int printIncrement) {
 // Whether the run writes its report and plot data file (a run in memory does not).
 bool writesFiles(const RunState& s) { return report::wanted(s.report) || report::wanted(s.plot); }
 
-std::string twoDecimals(real value) {
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("?");
-}
+std::string twoDecimals(real value) { return formattedValue(value, std::chars_format::fixed, 2); }
 
 std::string lengthUnit(const RunState& s) {
   return s.labels.length.substr(0, s.labels.length.find_last_not_of(' ') + 1);

@@ -1,6 +1,5 @@
 #include "driver/input_check.h"
 
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
@@ -12,17 +11,8 @@ namespace {
 
 using F = InputField;
 
-std::string sixDigits(real value) {
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("?");
-}
-
-std::string threeDecimals(real value) {
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("0.000");
-}
+std::string sixDigits(real value) { return formattedValue(value, std::chars_format::general, 6); }
+std::string threeDecimals(real value) { return formattedValue(value, std::chars_format::fixed, 3); }
 
 class Checker {
  public:

@@ -165,11 +165,13 @@ std::optional<std::string> analysisRangeProblem(InputField field, double value) 
   return problemOf(f, value, f.aboveMin);
 }
 
-std::string shownValue(double value) {
-  // 15 digits: a value turned from lb/ft2 into ksf and back shows as typed.
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+std::string formattedValue(double value, std::chars_format format, int precision) {
+  char buffer[400]; // room for the widest fixed notation of a double
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
   return ec == std::errc() ? std::string(buffer, end) : std::string("?");
 }
+
+// 15 digits: a value turned from lb/ft2 into ksf and back shows as typed.
+std::string shownValue(double value) { return formattedValue(value, std::chars_format::general, 15); }
 
 } // namespace korva

@@ -5,6 +5,7 @@
 // writers of the files and the window program's dialogs.
 #pragma once
 
+#include <charconv>
 #include <optional>
 #include <span>
 #include <string>
@@ -64,6 +65,8 @@ std::optional<std::string> rangeProblem(InputField field, double value);
 // The same and, for a dimension, a value above min: what the analysis takes.
 std::optional<std::string> analysisRangeProblem(InputField field, double value);
 
+// A value in a notation and precision of std::to_chars, for messages.
+std::string formattedValue(double value, std::chars_format format, int precision);
 // A value as the messages show it, to 15 significant digits.
 std::string shownValue(double value);
 
