@@ -20,14 +20,8 @@ struct TFileLine {
   std::string text;
 };
 
-// The reader's next line; a UTF-8 byte-order mark that starts the file is no
-// part of it. Call only while the reader is not at its end.
-inline TFileLine NextFileLine(TWordReader& reader) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  TFileLine line{reader.LineNumber(), reader.ReadLine()};
-  if (line.number == 1 && std::string_view(line.text).starts_with(kByteOrderMark))
-    line.text.erase(0, kByteOrderMark.size());
-  return line;
-}
+// The reader's next line (the reader skips a byte-order mark that starts the
+// file). Call only while the reader is not at its end.
+inline TFileLine NextFileLine(TWordReader& reader) { return {reader.LineNumber(), reader.ReadLine()}; }
 
 } // namespace korva
