@@ -17,9 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // An example as the window program holds it after opening it.
-struct Opened {
-  ProjectTables tables;
-  TProgramData project{tables};
+struct Opened : test::ProjectWithTables {
+  TProgramData& project = data;
   explicit Opened(const std::string& name) {
     project.Load((test::ExamplesFolder() / name / (name + ".kv6d")).string(), true);
   }
@@ -29,10 +28,9 @@ TEST(ProjectInputCheck, AnExampleRunsAndANewProjectDoesNot) {
   Opened example("clay-pipe-english");
   EXPECT_EQ(CheckForRun(SavedTexts(example.project)).FirstMessage(), "");
   // Every dimension of a new project is 0: it saves, but does not run.
-  ProjectTables tables;
-  TProgramData fresh(tables);
-  EXPECT_EQ(CheckForSave(SavedTexts(fresh)).FirstMessage(), "");
-  const TInputCheck run = CheckForRun(SavedTexts(fresh));
+  test::ProjectWithTables fresh;
+  EXPECT_EQ(CheckForSave(SavedTexts(fresh.data)).FirstMessage(), "");
+  const TInputCheck run = CheckForRun(SavedTexts(fresh.data));
   EXPECT_EQ(run.FirstMessage(), "NewKORVA.kv6d, record 5 (pile section), outside diameter 0: Entry must be greater than 0.");
   EXPECT_EQ(run.problems.front().field, InputField::OutsideDiameter);
 }
