@@ -48,10 +48,12 @@ constexpr real linearBetween(real x0, real y0, real x1, real y1, real x) {
 // first y before the first point, the last y from the last point on (a chart
 // is never extrapolated). Two points with the same x make a step: x below it
 // reads the branch before, x at it or above the branch after, and no
-// interval of zero width is ever divided by. xs and ys have the same,
-// nonzero length.
+// interval of zero width is ever divided by. An x that is not a number
+// gives one, for the run's scan of its results to stop at. xs and ys have
+// the same, nonzero length.
 constexpr real interpolate(std::span<const real> xs, std::span<const real> ys, real x) {
   assert(!xs.empty() && xs.size() == ys.size());
+  if (x != x) return x; // not a number: no point lies beyond it
   if (xs.size() == 1 || x < xs.front()) return ys.front();
   if (x >= xs.back()) return ys.back();
   // The first point beyond x; it exists, as x < xs.back().
