@@ -63,7 +63,8 @@ std::string RecordReader::nextToken(std::string_view field) {
   const std::string_view word = wordAround(line_, start);
   if (hasDecimalComma(word) && blankParted(line_))
     throw InputError(where() + ", line " + std::to_string(lineNumber_) + ", item " + std::to_string(itemsOnLine_) +
-                     ": " + decimalCommaMessage(printable(word)));
+                     ": " + decimalCommaMessage(printable(word)),
+                     record_);
   return line_.substr(start, pos_ - start);
 }
 

@@ -67,7 +67,7 @@ TEST(NonFiniteResults, TheLoadTransferSectionsStopTheRunBeforeTheyAreWritten) {
 }
 
 TEST(NonFiniteResults, TheScanNamesTheTableAndTheDepth) {
-  MethodResult method{4, {{0, 0, 0, 0, 0, false}, {1.5, 2, kNaN, 0, 0, false}}};
+  MethodResult method{4, {{0, 0, 0, 0, 0, PlugState::none}, {1.5, 2, kNaN, 0, 0, PlugState::none}}};
   const auto bad = firstNonFinite(method);
   ASSERT_TRUE(bad);
   EXPECT_STREQ(bad->table, "capacity table");
