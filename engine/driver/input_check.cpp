@@ -114,7 +114,7 @@ class Checker {
     const int method = in_.loadTransferMethod;
     if (value(F::LoadTransferMethod, method))
       rule(in_.offshore == 1 || method <= kCodeGeneral, F::LoadTransferMethod, 0, method,
-           "Entry must be between 1 and 5 without the offshore methods.");
+           "Entry must be between 1 and " + std::to_string(kCodeGeneral) + " without the offshore methods.");
     value(F::OffshoreSwitch, in_.offshore);
     value(F::ReducedFactorsSwitch, in_.useReducedValues);
     for (int code = 1; code <= kMethodFlags; ++code) value(F::MethodFlag, in_.methodFlags[static_cast<size_t>(code - 1)], code);
@@ -212,6 +212,13 @@ class Checker {
     }
     value(F::CriticalDepthOption, in_.criticalDepthOption);
     value(F::CriticalDepth, in_.criticalDepthUser);
+    // The Unified method runs only when selected: as the load-transfer method it must be.
+    const int unified = in_.methodFlags[static_cast<size_t>(kCodeUnified - 1)];
+    if (value(F::UnifiedMethodFlag, unified))
+      rule(in_.loadTransferMethod != kCodeUnified || unified == 1, F::UnifiedMethodFlag, 0, unified,
+           "Entry must be 1 with the Unified method as the load-transfer method.");
+    value(F::UnifiedInterfaceAngle, in_.unifiedInterfaceAngle);
+    value(F::UnifiedClayFactor, in_.unifiedClayFactor);
   }
 
   const ProjectInput& in_;

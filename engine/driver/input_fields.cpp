@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/limits.h"
+#include "common/unified_parameters.h"
 
 namespace korva {
 namespace {
@@ -50,6 +51,8 @@ constexpr double kDeepest = kMaxSegments * kMostIncrement;
 constexpr double kMostPrintIncrement = 500;
 // The Computation Methods dialog's range of the reduction factor for tension loading.
 constexpr double kLeastTensionFactor = 0.001, kMostTensionFactor = 10;
+// The Computation Methods dialog's ranges of the Unified method's parameters
+// are those of common/unified_parameters.h.
 // The sand table's blow-count column.
 constexpr double kMostBlowCount = 100;
 
@@ -58,6 +61,7 @@ constexpr const char* kSection = "pile section";
 constexpr const char* kEndSection = "lower end section";
 constexpr const char* kOptions = "options";
 constexpr const char* kSoilRow = "soil row";
+constexpr const char* kUnified = "Unified CPT-based method";
 
 constexpr std::array kFields = {
     FieldRange{F::UnitSystem, 4, kControl, "unit system code", "", 1, 2, false, true},
@@ -77,7 +81,7 @@ constexpr std::array kFields = {
     FieldRange{F::Increment, 7, kOptions, "computation increment", "L2", kLeastIncrement, kMostIncrement, false, false},
     FieldRange{F::PileType, 7, kOptions, "pile type", "", 1, 7, false, true},
     FieldRange{F::TaperAngle, 7, kOptions, "taper angle", "degrees", 0, kMostTaperAngle, false, false},
-    FieldRange{F::LoadTransferMethod, 7, kOptions, "load-transfer method", "", 1, 9, false, true},
+    FieldRange{F::LoadTransferMethod, 7, kOptions, "load-transfer method", "", 1, kCapacityMethods, false, true},
     FieldRange{F::OffshoreSwitch, 7, kOptions, "offshore switch", "", 0, 1, false, true},
     FieldRange{F::ReducedFactorsSwitch, 7, kOptions, "reduced-factors switch", "", 0, 1, false, true},
     FieldRange{F::MethodFlag, 8, "capacity-method flags", "flag", "", 0, 1, false, true},
@@ -123,6 +127,12 @@ constexpr std::array kFields = {
     FieldRange{F::CriticalDepthOption, 18, "critical depth", "critical-depth option", "", 0, 2, false, true},
     FieldRange{F::CriticalDepth, 18, "critical depth", "user-specified critical depth", "L2", 0, kDeepest, false,
                false},
+    FieldRange{F::UnifiedMethodFlag, 19, kUnified, "Unified method flag", "", 0, 1, false, true},
+    FieldRange{F::UnifiedInterfaceAngle, 19, kUnified, "interface friction angle of sand", "degrees",
+               static_cast<double>(kUnifiedInterfaceAngleLeastDeg), static_cast<double>(kUnifiedInterfaceAngleMostDeg),
+               false, false},
+    FieldRange{F::UnifiedClayFactor, 19, kUnified, "clay factor Fst", "", static_cast<double>(kUnifiedClayFactorLeast),
+               static_cast<double>(kUnifiedClayFactorMost), false, false},
     FieldRange{F::ConeDepth, 0, "cone point", "depth", "L2", 0, kDeepest, false, false},
     FieldRange{F::ConeResistance, 0, "cone point", "cone resistance", "F/L2^2", 0, kMostStress, false, false},
 };

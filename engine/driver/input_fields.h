@@ -35,6 +35,8 @@ enum class InputField : int {
   // Records 11 to 18.
   ExtraTzSwitch, ExtraTzDepth, LoadingType, TensionFactor, ClayCondition, PlugOption, AreaOption,
   SectionDistance, SectionArea, CriticalDepthOption, CriticalDepth,
+  // Record 19, the Unified CPT-based method.
+  UnifiedMethodFlag, UnifiedInterfaceAngle, UnifiedClayFactor,
   // The cone data file.
   ConeDepth, ConeResistance,
 };

@@ -90,10 +90,14 @@ TEST(Door, CheckValidatesTheUnifiedRecord) {
   const Result r = runDoor({"check", n});
   EXPECT_EQ(r.status, 1);
   const std::string r19 = ": record 19 (Unified CPT-based method), ";
-  EXPECT_EQ(r.out, n + r19 + "Unified method flag: the load-transfer method is not among the capacity methods\n" +
-                       n + r19 + "Unified method flag 2: Entry must be between 0 and 1.\n" +
+  EXPECT_EQ(r.out, n + r19 + "Unified method flag 2: Entry must be between 0 and 1.\n" +
                        n + r19 + "interface friction angle of sand 45: Entry must be between 15 and 40.\n" +
                        n + r19 + "clay factor Fst 0.1: Entry must be between 0.2 and 1.5.\n");
+  // Off, while it drives the load transfer: the run would carry no load.
+  text.replace(text.rfind("2 45 0.1\r\n"), 10, "0 29 1\r\n");
+  test::WriteBytes(in, text);
+  EXPECT_EQ(runDoor({"check", n}).out,
+            n + r19 + "Unified method flag 0: Entry must be 1 with the Unified method as the load-transfer method.\n");
   fs::remove_all(folder);
 }
 

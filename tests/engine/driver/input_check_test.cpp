@@ -153,6 +153,8 @@ TEST(InputCheck, EachRuleNamesRecordFieldValueAndRange) {
       {edited({{kPlug, "0 3"}}), "record 15 (clay and plug options), plug option 3: Entry must be between 0 and 2."},
       {edited({{kCritical, "3 0"}}),
        "record 18 (critical depth), critical-depth option 3: Entry must be between 0 and 2."},
+      {edited({{kCritical, "0 0\r\n0 29 2"}}),
+       "record 19 (Unified CPT-based method), clay factor Fst 2: Entry must be between 0.2 and 1.5."},
   };
   for (const auto& c : cases) {
     const auto messages = messagesOf(c.text);
