@@ -1,20 +1,10 @@
 #include "app/dialogs/elevation_painter.h"
 
 #include <QFontMetrics>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPolygonF>
-#include <QPrinter>
 
 namespace korva {
-
-TElevationPicture BuildElevation(const TProgramData& project, const ProjectTables& tables) {
-  TElevationPicture picture;
-  picture.outline = PileOutline(project);
-  picture.layers = LayerBands(tables);
-  picture.world = WorldRect(picture.outline, picture.layers);
-  return picture;
-}
 
 TElevationStyle ScreenStyle(QColor background, QColor ink) {
   TElevationStyle style;
@@ -81,17 +71,6 @@ QImage ElevationImage(const TElevationPicture& picture, QSize size, const TEleva
   QPainter painter(&image);
   PaintElevation(painter, image.rect(), image.rect(), picture, style);
   return image;
-}
-
-bool PrintElevation(QPrinter& printer, const TElevationPicture& picture) {
-  printer.setPageOrientation(QPageLayout::Landscape);
-  printer.setDocName(kSoilPileProfileJob);
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-  const QRect frame(page.width() / 10, page.height() / 10, page.width() * 8 / 10, page.height() * 8 / 10);
-  PaintElevation(painter, page, frame, picture, PrintStyle());
-  return painter.end();
 }
 
 } // namespace korva

@@ -1,6 +1,7 @@
-// The elevation view's one painting routine, for the screen, a printout and
-// a picture: the ground with its hatch, the layer lines with their labels
-// and the pile, mapped from the view's geometry into a frame.
+// The elevation view's one painting routine, for the screen, a printout, a
+// picture and the calculation report: the ground with its hatch, the layer
+// lines with their labels and the pile, mapped from the view's geometry
+// into a frame.
 #pragma once
 
 #include <QColor>
@@ -11,18 +12,8 @@
 #include "app/dialogs/elevation_view.h"
 
 class QPainter;
-class QPrinter;
 
 namespace korva {
-
-// What the view shows, in world units (ft or m, depth downward).
-struct TElevationPicture {
-  TPileOutline outline{};
-  std::vector<TLayerBand> layers;
-  TWorldRect world;
-};
-
-TElevationPicture BuildElevation(const TProgramData& project, const ProjectTables& tables);
 
 // The marks of a medium: where the ground's hatch strokes go and how thick the pen is.
 struct TElevationStyle {
@@ -47,9 +38,5 @@ void PaintElevation(QPainter& painter, const QRect& area, const QRect& frame, co
 
 // The picture as the screen shows it, in an image of this size.
 QImage ElevationImage(const TElevationPicture& picture, QSize size, const TElevationStyle& style);
-
-// A landscape page with the job name "Soil-Pile Profile", the picture within
-// 10 % to 90 % of the page; false when the printer cannot start.
-bool PrintElevation(QPrinter& printer, const TElevationPicture& picture);
 
 } // namespace korva

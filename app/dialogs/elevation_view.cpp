@@ -83,6 +83,14 @@ TWorldPoint ToWorld(const TWorldRect& display, int width, int height, TWorldPoin
           display.yFrom + pixel.y / h * (display.yTo - display.yFrom)};
 }
 
+TElevationPicture BuildElevation(const TProgramData& project, const ProjectTables& tables) {
+  TElevationPicture picture;
+  picture.outline = PileOutline(project);
+  picture.layers = LayerBands(tables);
+  picture.world = WorldRect(picture.outline, picture.layers);
+  return picture;
+}
+
 std::string DepthCaption(long double depth) {
   char buffer[64];
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(depth),

@@ -55,4 +55,13 @@ TWorldPoint ToWorld(const TWorldRect& display, int width, int height, TWorldPoin
 // "  Depth: " and the depth with one decimal.
 std::string DepthCaption(long double depth);
 
+// What the view shows, in world units (ft or m, depth downward).
+struct TElevationPicture {
+  TPileOutline outline{};
+  std::vector<TLayerBand> layers;
+  TWorldRect world;
+};
+
+TElevationPicture BuildElevation(const TProgramData& project, const ProjectTables& tables);
+
 } // namespace korva

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -13,6 +14,22 @@
 #include "app/shell/project_names.h"
 
 namespace korva {
+namespace {
+
+// A landscape page with the job name "Soil-Pile Profile", the picture within
+// 10 % to 90 % of the page; false when the printer cannot start.
+bool PrintElevation(QPrinter& printer, const TElevationPicture& picture) {
+  printer.setPageOrientation(QPageLayout::Landscape);
+  printer.setDocName(kSoilPileProfileJob);
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const QRect page(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+  const QRect frame(page.width() / 10, page.height() / 10, page.width() * 8 / 10, page.height() * 8 / 10);
+  PaintElevation(painter, page, frame, picture, PrintStyle());
+  return painter.end();
+}
+
+} // namespace
 
 TElevationCanvas::TElevationCanvas(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
