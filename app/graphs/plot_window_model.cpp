@@ -13,8 +13,7 @@ void TPlotWindowModel::Build() {
   const auto full = plot::FullRanges(plot_);
   hasRanges_ = full.has_value();
   full_ = current_ = full.value_or(plot::AxisRanges{});
-  for (int i = 0; i < plot_.CurveCount(); ++i)
-    plot_.Curve(i).Listed = !plot::TGraphPlot::LimitCurves || i < plot::TGraphPlot::ListedCurveLimit;
+  plot_.ListCurves();
   BuildLegend();
 }
 

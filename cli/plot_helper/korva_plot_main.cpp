@@ -40,16 +40,6 @@ struct Project {
   TProgramData data{tables};
 };
 
-// The curves a picture draws: as a plot window lists them, the first twenty.
-int ListCurves(plot::TGraphPlot& graph) {
-  int listed = 0;
-  for (int i = 0; i < graph.CurveCount(); ++i) {
-    graph.Curve(i).Listed = i < plot::TGraphPlot::ListedCurveLimit;
-    listed += graph.Curve(i).Listed ? 1 : 0;
-  }
-  return listed;
-}
-
 int Run(const cli::PlotRequest& r) {
   // The project beside the file names the curves, unless one is given.
   fs::path projectPath = r.project;
@@ -117,7 +107,7 @@ int Run(const cli::PlotRequest& r) {
   if (!offered(n)) return Fail("graph " + std::to_string(n) + " (" + GraphName(n) + ") is not offered for this file and project");
   plot::TGraphPlot& graph = graphs->Graph(n);
   graph.ShowLayers = r.layers;
-  const int curves = ListCurves(graph);
+  const int curves = graph.ListCurves(); // as a plot window lists them
   const std::optional<plot::AxisRanges> ranges = plot::FullRanges(graph);
   if (!ranges) return Fail("graph " + std::to_string(n) + " (" + GraphName(n) + ") has no values to draw");
   const plot::RenderFrame frame{plot::RenderTarget::Picture, {0, 0, r.width, r.height}, kPixelsPerInch, kPixelsPerInch};

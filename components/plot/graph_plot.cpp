@@ -47,4 +47,13 @@ std::string TGraphPlot::LegendText(int i) const {
   return text;
 }
 
+int TGraphPlot::ListCurves() {
+  int listed = 0;
+  for (int i = 0; i < CurveCount(); ++i) {
+    Curve(i).Listed = !LimitCurves || i < ListedCurveLimit;
+    listed += Curve(i).Listed ? 1 : 0;
+  }
+  return listed;
+}
+
 } // namespace korva::plot

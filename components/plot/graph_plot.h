@@ -101,6 +101,10 @@ class TGraphPlot {
   // Text for a legend entry of curve i: its legend name through onGetCaption.
   std::string LegendText(int i) const;
 
+  // Lists the curves as a plot window does when it is built: the first
+  // ListedCurveLimit, the others unlisted. Returns the number listed.
+  int ListCurves();
+
  private:
   void resize(std::vector<TLine>& lines, int n);
 
