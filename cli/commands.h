@@ -21,6 +21,9 @@ int springsCommand(const Args& args);
 int evalCommand(const Args& args);
 // Runs the graph helper korva-plot beside the program with the arguments.
 int plotCommand(const Args& args);
+// The calculation report in HTML and PDF, its figures and PDF drawn by the
+// helper korva-report beside the program.
+int reportCommand(const Args& args);
 
 // Prints "korva: why" and the usage to standard error; returns kUsageError.
 int usageError(const std::string& why);

@@ -18,6 +18,8 @@ const char* const kUsage =
     "       korva springs PROJECT.kv6d [--format csv|opensees] --out FILE\n"
     "       korva plot NAME.kv6p --list | --graph N|NAME --out FILE.svg|.png|.pdf [--size WxH]\n"
     "                  [--layers] [--project P.kv6d]   (korva plot --help for more)\n"
+    "       korva report PROJECT.kv6d [--html FILE.html] [--pdf FILE.pdf] [--paper a4|letter]\n"
+    "                    [--from RESULT.json]\n"
     "       korva eval EXPRESSION the value of an expression, as a numeric field takes it\n"
     "       korva check IN\n"
     "       korva convert --units si|english IN OUT.kv6d\n"
@@ -31,6 +33,9 @@ const char* const kUsage =
     "project unless named; the cone data file (.cpt) beside it is read when present.\n"
     "--json writes the results as one JSON document ('-': standard output), --csv\n"
     "one CSV file per table into DIR. A LIST is a,b,c or from:to:step.\n"
+    "report writes the calculation report (summary, figures, capacity tables and\n"
+    "input) as HTML, PDF or both, from a run of the project or from the results\n"
+    "of an earlier run --json; the PDF on A4 (default) or Letter.\n"
     "check lists the problems of a project (.kv6d, or the older .kvd), one per line;\n"
     "convert and save write the project, its driveability file (.gwi) and its cone\n"
     "data file (.cpt) as the window program saves them; gwi writes the driveability\n"
@@ -78,6 +83,7 @@ int main(int argc, char** argv) {
   if (command == "sweep") return sweepCommand(rest);
   if (command == "springs") return springsCommand(rest);
   if (command == "plot") return plotCommand(rest);
+  if (command == "report") return reportCommand(rest);
   if (korva::IsDoorCommand(command)) return korva::RunDoorCommand(args, std::cout, std::cerr);
   return usageError("unknown command '" + command + "'");
 }

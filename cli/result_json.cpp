@@ -1,5 +1,7 @@
 #include "result_json.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "driver/run.h"
@@ -73,7 +75,70 @@ json loadSettlementJson(const LoadTransferResult& t) {
   return {{"cases", std::move(cases)}};
 }
 
+std::vector<CurveResult> curvesOf(const json& curves) {
+  std::vector<CurveResult> out;
+  for (const json& c : curves) out.push_back({c.at("depth"), c.at("points").get<std::vector<std::pair<real, real>>>()});
+  return out;
+}
+
+std::vector<MethodResult> methodsOf(const json& methods) {
+  std::vector<MethodResult> out;
+  for (const json& m : methods) {
+    MethodResult& method = out.emplace_back();
+    const std::string code = m.at("code");
+    for (int c = 1; c <= kMethodCodes; ++c)
+      if (methodName(c).code == code) method.code = c;
+    if (method.code == 0) throw std::runtime_error("no method has the code '" + code + "'");
+    for (const json& r : m.at("rows")) {
+      const bool unplugged = r.contains("plugState") ? r["plugState"] == "unplugged" : r.at("plugged").get<bool>();
+      method.rows.push_back({r.at("depth"), r.at("unitSkinFriction"), r.at("skinFriction"), r.at("endBearing"),
+                             r.at("capacity"), unplugged});
+    }
+  }
+  return out;
+}
+
+LoadTransferResult loadTransferOf(const json& transfer, const json& settlement) {
+  LoadTransferResult t;
+  t.method = transfer.at("method");
+  for (const json& r : transfer.at("profile")) t.profile.push_back({r.at("depth"), r.at("skinFriction"), r.at("endBearing")});
+  t.tz = curvesOf(transfer.at("tz"));
+  t.qw.points = transfer.at("qw").at("points").get<std::vector<std::pair<real, real>>>();
+  t.tzExtra = curvesOf(transfer.at("tzExtra"));
+  for (const json& c : settlement.at("cases")) {
+    TipMovementCase& k = t.cases.emplace_back();
+    k.tipMovement = c.at("tipMovement");
+    k.tipLoad = c.at("tipLoad");
+    k.headMovement = c.at("headMovement");
+    k.headLoad = c.at("headLoad");
+    for (const json& e : c.at("elements")) k.elements.push_back({e.at("depth"), e.at("load"), e.at("movement")});
+  }
+  t.computed = !t.cases.empty();
+  return t;
+}
+
 } // namespace
+
+ResultDocument resultFromJson(const std::string& text) {
+  try {
+    const json doc = json::parse(text);
+    ResultDocument out;
+    out.version = doc.at("korva");
+    out.project = doc.at("project");
+    RunResult& r = out.result;
+    const std::string system = doc.at("units").at("system");
+    if (system != "english" && system != "si") throw std::runtime_error("the unit system '" + system + "' is none of english and si");
+    r.unitSystem = system == "english" ? 1 : 2;
+    r.labels = SetUnitLabels(r.unitSystem);
+    r.status = doc.at("status") == "completed" ? kRunCompleted : kRunStopped;
+    r.messages = doc.at("messages").get<std::vector<std::string>>();
+    r.methods = methodsOf(doc.at("methods"));
+    r.loadTransfer = loadTransferOf(doc.at("loadTransfer"), doc.at("loadSettlement"));
+    return out;
+  } catch (const json::exception& e) {
+    throw std::runtime_error(e.what());
+  }
+}
 
 std::string resultJson(const RunResult& result, const std::string& project) {
   json doc = {{"korva", versionText()},

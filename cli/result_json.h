@@ -10,4 +10,14 @@ namespace korva::cli {
 // `project` names the project file. The text ends with a newline.
 std::string resultJson(const RunResult& result, const std::string& project);
 
+// A document of resultJson read back, with the project it names. A row's
+// plug state reads from "plugState" ("plugged", "unplugged" or absent) or
+// from the older "plugged". Throws std::runtime_error saying what does not read.
+struct ResultDocument {
+  RunResult result;
+  std::string project;
+  std::string version;
+};
+ResultDocument resultFromJson(const std::string& text);
+
 } // namespace korva::cli
