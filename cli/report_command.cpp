@@ -56,7 +56,7 @@ std::optional<ReportRequest> parseRequest(const Args& args, std::string& why) {
 bool sameFile(const fs::path& a, const fs::path& b) {
   std::error_code error;
   if (fs::equivalent(a, b, error)) return true;
-  return fs::weakly_canonical(a, error) == fs::weakly_canonical(b, error);
+  return fs::weakly_canonical(fs::absolute(a), error) == fs::weakly_canonical(fs::absolute(b), error);
 }
 
 // The output that would replace an input or the other output, if any.
@@ -173,8 +173,8 @@ int reportCommand(const Args& args) {
     try {
       ResultDocument read = resultFromJson(*text);
       result = std::move(read.result);
-      source.run = "results read from " + fs::path(r.from).filename().string() + " (KORVA " + read.version +
-                   ", written " + modifiedTime(r.from) + ")";
+      source.run = modifiedTime(r.from) + ", results read from " + fs::path(r.from).filename().string() +
+                   " (KORVA " + read.version + ")";
     } catch (const std::exception& e) {
       return fail(r.from + " does not read as results: " + e.what());
     }

@@ -20,7 +20,7 @@ struct ReportSource {
   std::string projectFile;   // the project data file's name
   std::string projectSha256; // of its bytes
   std::string version;       // of the program that writes the report
-  std::string run;           // "2026-12-12 22:47:07", or where the results were read from
+  std::string run;           // "2026-12-12 22:47:07", and where the results were read from
 };
 
 // The project is only read: the input dialogs' models, filled from it,

@@ -73,7 +73,9 @@ Section SummarySection(const ReportParts& parts) {
                                  ". The t-z and Q-w curves are built from its capacity profile, with " +
                                  (parts.project.ReducedFactors == 1 ? "factored" : "unfactored") +
                                  " unit side friction and unit tip resistance."});
+  // A stopped run's messages stand in its status already.
   const std::vector<std::string> notes = cli::runNotes(result);
+  if (result.status != kRunCompleted) return s;
   if (notes.empty()) {
     s.blocks.push_back(Paragraph{"The run gave no messages."});
   } else {

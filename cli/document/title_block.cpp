@@ -17,7 +17,7 @@ Table TitleBlock(const ReportParts& parts) {
             {"Project file", Utf8Text(s.projectFile)},
             {"SHA-256 of the project file", s.projectSha256},
             {"KORVA version", s.version},
-            {"Analysis", s.run},
+            {"Analysis run", s.run},
             {"Units", p.UnitSystem == 1 ? "English: ft, kip, ksf; diameters in in" : "SI: m, kN, kPa; diameters in mm"}};
   return t;
 }
