@@ -176,6 +176,29 @@ TEST(ResultData, JsonReadsBackToTheSameDoubles) {
   }
 }
 
+// What --from reads: the document back into the result it was written
+// from, written again the same; a row's plug state from "plugState" too.
+TEST(ResultData, JsonDocumentReadsBackIntoItsResult) {
+  for (const Example& ex : examples()) {
+    const std::string json = cli::resultJson(ex.run.result, ex.name + ".kv6d");
+    const cli::ResultDocument read = cli::resultFromJson(json);
+    EXPECT_EQ(read.project, ex.name + ".kv6d");
+    EXPECT_EQ(read.version, versionText());
+    EXPECT_TRUE(read.result.loadTransfer.computed);
+    EXPECT_EQ(read.result.labels.force, ex.run.result.labels.force);
+    EXPECT_EQ(cli::resultJson(read.result, read.project), json) << ex.name;
+  }
+  auto doc = nlohmann::json::parse(cli::resultJson(examples().front().run.result, "pile.kv6d"));
+  auto& row = doc["methods"][0]["rows"][0];
+  row.erase("plugged");
+  row["plugState"] = "unplugged";
+  EXPECT_TRUE(cli::resultFromJson(doc.dump()).result.methods[0].rows[0].plugged);
+  row["plugState"] = "plugged";
+  EXPECT_FALSE(cli::resultFromJson(doc.dump()).result.methods[0].rows[0].plugged);
+  doc["methods"][0]["code"] = "cone";
+  EXPECT_THROW(cli::resultFromJson(doc.dump()), std::runtime_error);
+}
+
 double parse(const std::string& text) {
   double v = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
