@@ -7,7 +7,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 source "$root/scripts/packages.sh"
-ensure_packages cmake g++ make nlohmann-json3-dev qt6-base-dev qt6-svg-dev fonts-liberation xvfb
+ensure_packages cmake g++ make nlohmann-json3-dev qt6-base-dev qt6-svg-dev fonts-liberation xvfb chromium
 
 gui=0
 if [ "${1:-}" = --gui ]; then

@@ -6,7 +6,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 source "$root/scripts/packages.sh"
 ensure_packages cmake g++ make nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev clang-14 libclang-rt-14-dev locales \
-  qt6-base-dev qt6-svg-dev fonts-liberation
+  qt6-base-dev qt6-svg-dev fonts-liberation chromium poppler-utils
 jobs="$(nproc)"
 
 # A locale with a decimal comma, for the tests that check files stay in the C notation.
