@@ -1,6 +1,5 @@
 // One paint of a full total-capacity graph: nine method curves of 501
 // depth points each, a marker on every point, into a 1000 x 700 picture.
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -9,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "../gui_benchmarks.h"
 #include "paint_plot.h"
 
 namespace {
@@ -45,11 +45,4 @@ BENCHMARK(PaintTotalCapacity)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return korva::bench::RunWithGuiApplication(argc, argv); }

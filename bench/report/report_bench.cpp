@@ -2,13 +2,13 @@
 // (bench/projects/offshore-500): each stage in the process, and the whole
 // `korva report` command writing the HTML and the PDF, helper included.
 #include <QBuffer>
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "../gui_benchmarks.h"
 #include "app/project/program_data.h"
 #include "app/project/project_tables.h"
 #include "document/calculation_report.h"
@@ -97,11 +97,4 @@ BENCHMARK(WholeCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return korva::bench::RunWithGuiApplication(argc, argv); }

@@ -80,17 +80,6 @@ std::vector<std::string> words(const std::string& text) {
   return out;
 }
 
-const char* kTitles[] = {"",
-                         "*  FED. HWY. METHOD  *",
-                         "* ARMY CORPS METHOD  *",
-                         "*  LAMBDA 2 METHOD   *",
-                         "*  API RP-2A (1994)  *",
-                         "* GENERAL METHOD *",
-                         "NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD",
-                         "IMPERIAL COLLEGE (MTD) METHOD",
-                         "FUGRO 2004 (FUGRO) METHOD",
-                         "UNIV. OF WESTERN AUSTRALIA (UWA) METHOD"};
-
 struct Example {
   fs::path folder;
   std::string name;
@@ -138,7 +127,7 @@ void capacityTables() {
       const std::string code = method["code"];
       const HtmlTable table = htmlTable(e.html, "capacity-" + code);
       ASSERT_TRUE(table.found) << e.name << " " << code;
-      const auto printed = test::tableRows(e.report, kTitles[methodCode(code)]);
+      const auto printed = test::tableRows(e.report, test::tableTitle(methodCode(code)));
       ASSERT_EQ(table.body.size(), printed.size()) << e.name << " " << code;
       // The words of a printed row: depth, skin friction, end bearing with its mark, capacity.
       for (size_t i = 0; i < printed.size(); ++i) EXPECT_EQ(table.body[i], words(printed[i].text)) << e.name << " " << code;
@@ -154,7 +143,7 @@ void summaries() {
     std::vector<double> tips;
     for (size_t m = 0; m < methods.size(); ++m) {
       const std::string code = methods[m]["code"];
-      const auto printed = test::tableRows(e.report, kTitles[methodCode(code)]);
+      const auto printed = test::tableRows(e.report, test::tableTitle(methodCode(code)));
       std::vector<std::string> tip = words(printed.back().text);
       if (tip[2].back() == '*') tip[2].pop_back(); // the mark stands in the plug state
       const std::vector<std::string>& row = summary.body[m];

@@ -45,21 +45,6 @@ const std::vector<Example>& examples() {
   return runs;
 }
 
-const char* tableTitle(int code) {
-  static const char* titles[] = {"",
-                                 "*  FED. HWY. METHOD  *",
-                                 "* ARMY CORPS METHOD  *",
-                                 "*  LAMBDA 2 METHOD   *",
-                                 "*  API RP-2A (1994)  *",
-                                 "* GENERAL METHOD *",
-                                 "NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD",
-                                 "IMPERIAL COLLEGE (MTD) METHOD",
-                                 "FUGRO 2004 (FUGRO) METHOD",
-                                 "UNIV. OF WESTERN AUSTRALIA (UWA) METHOD",
-                                 "UNIFIED CPT-BASED METHOD (2020/2022)"};
-  return titles[code];
-}
-
 std::vector<std::string> words(const std::string& text) {
   std::istringstream in(text);
   std::vector<std::string> out;
@@ -84,7 +69,7 @@ TEST(ResultData, CapacityRowsPrintAsTheReportTables) {
     ASSERT_EQ(ex.run.status, kRunCompleted) << ex.name;
     EXPECT_FALSE(ex.run.result.methods.empty()) << ex.name;
     for (const MethodResult& m : ex.run.result.methods) {
-      const auto rows = test::tableRows(ex.run.report, tableTitle(m.code));
+      const auto rows = test::tableRows(ex.run.report, test::tableTitle(m.code));
       ASSERT_EQ(rows.size(), m.rows.size()) << ex.name << " method " << m.code;
       for (size_t i = 0; i < rows.size(); ++i) {
         const CapacityRow& r = m.rows[i];

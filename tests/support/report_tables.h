@@ -13,6 +13,22 @@ struct TableRow {
   std::string text;    // the row as printed
 };
 
+// A part of the title line of each method's table, by method code.
+inline const char* tableTitle(int code) {
+  static const char* titles[] = {"",
+                                 "*  FED. HWY. METHOD  *",
+                                 "* ARMY CORPS METHOD  *",
+                                 "*  LAMBDA 2 METHOD   *",
+                                 "*  API RP-2A (1994)  *",
+                                 "* GENERAL METHOD *",
+                                 "NORWEIGIAN GEOTECHNICAL INSTITUTE (NGI) METHOD",
+                                 "IMPERIAL COLLEGE (MTD) METHOD",
+                                 "FUGRO 2004 (FUGRO) METHOD",
+                                 "UNIV. OF WESTERN AUSTRALIA (UWA) METHOD",
+                                 "UNIFIED CPT-BASED METHOD (2020/2022)"};
+  return titles[code];
+}
+
 // The rows of the table whose title line contains `title` ("*  API RP-2A (1994)  *").
 inline std::vector<TableRow> tableRows(const std::string& report, const std::string& title) {
   std::vector<TableRow> rows;
