@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "app/graphs/plot_window.h"
+#include "app/graphs/report_export.h"
 #include "app/graphs/result_graphs.h"
 #include "app/shell/main_form.h"
 
@@ -93,6 +94,7 @@ void RegisterGraphWindows(TMainForm& form) {
   }
   form.RegisterChild(kConeGraphChild, [set](TMainForm& main) { return new TPlotForm(main, set->cone); });
   form.SetCurveViewer([&form, set](const TCurveView& view) { ShowCone(form, set->cone, view); });
+  RegisterReportExport(form);
   form.CheckSpeedButtons();
 }
 

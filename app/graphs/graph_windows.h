@@ -1,5 +1,5 @@
 // The result graphs as windows of the shell: the plot reader, the Graphics
-// commands and the cone data graphs.
+// commands, the cone data graphs and the export of the calculation report.
 #pragma once
 
 #include <QString>

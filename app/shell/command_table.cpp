@@ -20,6 +20,8 @@ const std::array kCommands{
     TCommandSpec{"&File", "FileOpen", "&Open...", "Ctrl+O", "Open File"},
     TCommandSpec{"&File", "FileSave", "&Save", "Ctrl+S", "Save File"},
     TCommandSpec{"&File", "FileSaveAs", "Save &As...", "", "Save the project under another name"},
+    TCommandSpec{"&File", "FileExportReport", "&Export Report...", "", "Write the calculation report as HTML or PDF",
+                 R::ResultsLoaded, C::None, kHook},
     TCommandSpec{"&File", "FileExit", "E&xit", "", "Close KORVA", R::Always, C::None, THandler::Shell, true},
 
     TCommandSpec{"Da&ta", "DataTitle", "&Title", "", "Title, designer and job number", R::Always, C::None, kHook},

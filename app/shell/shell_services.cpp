@@ -55,8 +55,8 @@ QString TShellServices::SaveFile(QWidget* parent, const QString& title, const QS
 }
 
 QString TShellServices::SaveFileOfType(QWidget* parent, const QString& title, const QString& proposal,
-                                       const QString& filter) {
-  return QFileDialog::getSaveFileName(parent, title, proposal, filter);
+                                       const QString& filter, QString* chosen) {
+  return QFileDialog::getSaveFileName(parent, title, proposal, filter, chosen);
 }
 
 QString TShellServices::ChooseFile(QWidget* parent, const QString& start, const QString& filter) {
@@ -86,7 +86,9 @@ TAnswer THeadlessServices::Ask(QWidget*, const QString& text, bool) {
 
 QString THeadlessServices::OpenFile(QWidget*, QString&) { return {}; }
 QString THeadlessServices::SaveFile(QWidget*, const QString&, const QString&) { return {}; }
-QString THeadlessServices::SaveFileOfType(QWidget*, const QString&, const QString&, const QString&) { return {}; }
+QString THeadlessServices::SaveFileOfType(QWidget*, const QString&, const QString&, const QString&, QString*) {
+  return {};
+}
 QString THeadlessServices::ChooseFile(QWidget*, const QString&, const QString&) { return {}; }
 bool THeadlessServices::StartDetached(const QString&, const QStringList&) { return false; }
 bool THeadlessServices::OpenDocument(const QString&) { return false; }

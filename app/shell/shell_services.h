@@ -24,9 +24,10 @@ class TShellServices {
   virtual QString OpenFile(QWidget* parent, QString& filter);
   // The Save As dialog: the chosen file, empty when cancelled.
   virtual QString SaveFile(QWidget* parent, const QString& title, const QString& proposal);
-  // A Save dialog for other files: filter in Qt's form, its first entry the default.
+  // A Save dialog for other files: filter in Qt's form, its first entry the
+  // default; the entry the user chose goes into `chosen` when it is given.
   virtual QString SaveFileOfType(QWidget* parent, const QString& title, const QString& proposal,
-                                 const QString& filter);
+                                 const QString& filter, QString* chosen = nullptr);
   // A file that must exist, for a dialog's "Browse...": empty when cancelled.
   virtual QString ChooseFile(QWidget* parent, const QString& start, const QString& filter);
   // Starts a program detached with its arguments, no shell; false when it cannot start.
@@ -45,7 +46,7 @@ class THeadlessServices : public TShellServices {
   QString OpenFile(QWidget* parent, QString& filter) override;
   QString SaveFile(QWidget* parent, const QString& title, const QString& proposal) override;
   QString SaveFileOfType(QWidget* parent, const QString& title, const QString& proposal,
-                         const QString& filter) override;
+                         const QString& filter, QString* chosen = nullptr) override;
   QString ChooseFile(QWidget* parent, const QString& start, const QString& filter) override;
   bool StartDetached(const QString& program, const QStringList& arguments) override;
   bool OpenDocument(const QString& path) override;

@@ -504,6 +504,48 @@ class PlotWindowTest : public QObject {
     QVERIFY(!form_->PlotLoaded());
     QTRY_VERIFY(!form_->FindChild("combined"));
   }
+
+  // File > Export Report after a run: PDF on Letter, HTML by the filter, and a message naming the file.
+  void exportReportAfterARun() {
+    const QString project = korva::CopyExample(work_.path(), "clay-pipe-english", "export"); // without results
+    form_ = std::make_unique<TMainForm>(services_, Bin());
+    RegisterGraphWindows(*form_);
+    form_->Start({});
+    QVERIFY(form_->OpenFileName(project, true));
+    form_->UpdateCommandStates();
+    QVERIFY(!form_->Action("FileExportReport")->isEnabled());
+    QVERIFY(form_->RunAnalysis());
+    form_->UpdateCommandStates();
+    QVERIFY(form_->Action("FileExportReport")->isEnabled());
+
+    const QString pdf = work_.path() + "/report";
+    services_.boxes.clear();
+    services_.saveNames = {pdf};
+    services_.chosenFilters = {"PDF document, Letter (*.pdf)"};
+    QVERIFY(form_->Execute("FileExportReport"));
+    QCOMPARE(services_.boxes, QStringList{"The calculation report was written to " + pdf + ".pdf|"});
+    QFile written(pdf + ".pdf");
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QVERIFY(bytes.contains("/MediaBox [0 0 612.000000 792.000000]")); // the Letter page, 8.5 by 11 inches
+
+    services_.boxes.clear();
+    services_.saveNames = {work_.path() + "/report.html"};
+    services_.chosenFilters = {"HTML document (*.html)"};
+    QVERIFY(form_->Execute("FileExportReport"));
+    QFile html(work_.path() + "/report.html");
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    QVERIFY(html.readAll().contains("<h1>Open-ended steel pipe in stiff clay</h1>"));
+
+    services_.boxes.clear();
+    services_.saveNames = {work_.path() + "/no-such-folder/report.html"};
+    QVERIFY(form_->Execute("FileExportReport"));
+    QCOMPARE(services_.boxes.size(), qsizetype{1});
+    QVERIFY2(services_.boxes[0].startsWith("The calculation report could not be written.|") &&
+                 services_.boxes[0].contains("no-such-folder"),
+             qPrintable(services_.boxes[0]));
+  }
 };
 
 } // namespace korva

@@ -32,7 +32,8 @@ class TScriptedServices : public TShellServices {
     return Next(openNames);
   }
   QString SaveFile(QWidget*, const QString&, const QString&) override { return Next(saveNames); }
-  QString SaveFileOfType(QWidget*, const QString&, const QString&, const QString&) override {
+  QString SaveFileOfType(QWidget*, const QString&, const QString&, const QString&, QString* chosen) override {
+    if (chosen) *chosen = Next(chosenFilters);
     return Next(saveNames);
   }
   QString ChooseFile(QWidget*, const QString&, const QString& filter) override {
@@ -46,7 +47,7 @@ class TScriptedServices : public TShellServices {
 
   QStringList boxes, questions, documents, filters;
   std::deque<TAnswer> answers;
-  std::deque<QString> openNames, saveNames, chosenNames;
+  std::deque<QString> openNames, saveNames, chosenNames, chosenFilters;
 
  private:
   static QString Next(std::deque<QString>& names) {
