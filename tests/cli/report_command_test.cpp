@@ -185,17 +185,6 @@ void loadSettlement() {
   }
 }
 
-// The capacity tables, the tip rows of the summary and the load-settlement
-// curve as the text report prints them; the lowest, highest and mean worked
-// from the unrounded results.
-TEST(ReportCommand, EveryNumberOfEveryExampleIsTheTextReports) {
-  NEEDS_REPORT_HELPER();
-  ASSERT_EQ(examples().size(), 5u);
-  capacityTables();
-  summaries();
-  loadSettlement();
-}
-
 // The document without its line of when and from what the results came.
 std::string withoutRunLine(const std::string& html) {
   static const std::regex run("<tr><th scope=\"row\">Analysis run</th><td>[^<]*</td></tr>");
@@ -205,8 +194,7 @@ std::string withoutRunLine(const std::string& html) {
 // Each document one self-contained file: no script, nothing fetched, every
 // figure an inline SVG; and from the JSON results of the run, the same
 // document, but for the line of where the results came from.
-TEST(ReportCommand, EveryExamplesHtmlStandsAloneAndComesAgainFromItsJson) {
-  NEEDS_REPORT_HELPER();
+void standsAloneAndComesAgainFromItsJson() {
   for (const Example& e : examples()) {
     const std::string& h = e.html;
     EXPECT_EQ(h.find("<script"), std::string::npos) << e.name;
@@ -231,6 +219,19 @@ TEST(ReportCommand, EveryExamplesHtmlStandsAloneAndComesAgainFromItsJson) {
   }
 }
 
+// The document of every example: the capacity tables, the tip rows of the
+// summary and the load-settlement curve as the text report prints them, the
+// lowest, highest and mean worked from the unrounded results; one file that
+// stands alone, and the same again from the JSON results.
+TEST(ReportCommand, TheDocumentOfEveryExample) {
+  NEEDS_REPORT_HELPER();
+  ASSERT_EQ(examples().size(), 5u);
+  capacityTables();
+  summaries();
+  loadSettlement();
+  standsAloneAndComesAgainFromItsJson();
+}
+
 // Runs a poppler tool; its standard output.
 std::string poppler(const std::string& command) {
   std::string out;
@@ -245,42 +246,49 @@ std::string poppler(const std::string& command) {
 TEST(ReportCommand, PdfPagesCarryTheTitleAndTheirNumbersInEmbeddedFonts) {
   NEEDS_REPORT_HELPER();
   if (std::system("pdfinfo -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
-  for (const Example& e : examples()) {
-    const test::ProgramRun run = test::runProgram(e.folder, "report " + e.name + ".kv6d --pdf " + e.name + ".pdf");
+  const fs::path folder = test::copyOfExamples();
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() != ".kv6d") continue;
+    const std::string name = entry.path().stem().string();
+    test::runProgram(folder, "run " + name + ".kv6d --json " + name + ".json");
+    const test::ProgramRun run = test::runProgram(folder, "report " + name + ".kv6d --pdf " + name + ".pdf");
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    const std::string pdf = "'" + (e.folder / (e.name + ".pdf")).string() + "'";
+    const nlohmann::json result = nlohmann::json::parse(test::readFile(folder / (name + ".json")));
+    const std::string pdf = "'" + (folder / (name + ".pdf")).string() + "'";
     const std::string info = poppler("pdfinfo " + pdf);
-    EXPECT_NE(info.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << e.name << "\n" << info;
+    EXPECT_NE(info.find("Page size:       595 x 842 pts (A4)"), std::string::npos) << name << "\n" << info;
     std::smatch pages;
     ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages: +([0-9]+)"))) << info;
     const int count = std::stoi(pages[1]);
-    EXPECT_GE(count, 6) << e.name; // the summary, then a page at least for each of five sections
+    EXPECT_GE(count, 6) << name; // the summary, then a page at least for each of five sections
     // Every font embedded: each font line ends in emb, sub, uni, object and generation.
     const std::string fonts = poppler("pdffonts " + pdf);
     const std::regex fontLine("(yes|no) +(yes|no) +(yes|no) +[0-9]+ +[0-9]+ *\n");
     size_t lines = 0;
     for (auto f = std::sregex_iterator(fonts.begin(), fonts.end(), fontLine); f != std::sregex_iterator(); ++f, ++lines)
-      EXPECT_EQ((*f)[1], "yes") << e.name << "\n" << fonts;
-    EXPECT_GE(lines, 2u) << e.name << "\n" << fonts; // the text's regular and bold, the graphs' serif
-    const std::string title = unescaped(e.html.substr(e.html.find("<title>") + 7, e.html.find("</title>") - e.html.find("<title>") - 7));
+      EXPECT_EQ((*f)[1], "yes") << name << "\n" << fonts;
+    EXPECT_GE(lines, 2u) << name << "\n" << fonts; // the text's regular and bold, the graphs' serif
+    // The title is the project's first line.
+    std::string title = test::readFile(entry.path());
+    title = title.substr(0, title.find_first_of("\r\n"));
     // Pages end in a form feed.
     const std::string all = poppler("pdftotext " + pdf + " -");
     std::vector<std::string> pageTexts;
     std::istringstream in(all);
     for (std::string page; std::getline(in, page, '\f');) pageTexts.push_back(page);
-    ASSERT_GE(pageTexts.size(), static_cast<size_t>(count)) << e.name;
+    ASSERT_GE(pageTexts.size(), static_cast<size_t>(count)) << name;
     for (int page = 1; page <= count; ++page) {
       const std::string& text = pageTexts[static_cast<size_t>(page - 1)];
       EXPECT_NE(text.find("Page " + std::to_string(page) + " of " + std::to_string(count)), std::string::npos)
-          << e.name << " page " << page;
-      EXPECT_NE(text.find(title), std::string::npos) << e.name << " page " << page;
+          << name << " page " << page;
+      EXPECT_NE(text.find(title), std::string::npos) << name << " page " << page;
     }
     const std::string text = poppler("pdftotext -layout " + pdf + " -");
-    for (const auto& method : e.result["methods"]) {
+    for (const auto& method : result["methods"]) {
       EXPECT_NE(text.find(std::string(methodName(methodCode(method["code"])).name) + ": capacity against pile penetration"),
                 std::string::npos)
-          << e.name;
-      EXPECT_NE(text.find(f1(method["rows"].back()["capacity"])), std::string::npos) << e.name;
+          << name;
+      EXPECT_NE(text.find(f1(method["rows"].back()["capacity"])), std::string::npos) << name;
     }
   }
 }
