@@ -4,7 +4,6 @@
 // out the PDF. Both files are written whole, together or not at all.
 #include <sys/stat.h>
 
-#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <fstream>

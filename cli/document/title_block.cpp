@@ -18,7 +18,7 @@ Table TitleBlock(const ReportParts& parts) {
             {"SHA-256 of the project file", s.projectSha256},
             {"KORVA version", s.version},
             {"Analysis run", s.run},
-            {"Units", p.UnitSystem == 1 ? "English: ft, kip, ksf; diameters in in" : "SI: m, kN, kPa; diameters in mm"}};
+            {"Units", p.UnitSystem == 1 ? "English (ft, kip, ksf; diameters in inches)" : "SI (m, kN, kPa; diameters in mm)"}};
   return t;
 }
 
