@@ -11,10 +11,11 @@
 #include <optional>
 #include <sstream>
 
-#include "app/project/file_set_writer.h"
 #include "app/project/program_data.h"
 #include "app/project/project_tables.h"
 #include "commands.h"
+#include "common/output_clash.h"
+#include "common/whole_file.h"
 #include "document/calculation_report.h"
 #include "document/document_json.h"
 #include "document/html_document.h"
@@ -52,22 +53,12 @@ std::optional<ReportRequest> parseRequest(const Args& args, std::string& why) {
   return r;
 }
 
-bool sameFile(const fs::path& a, const fs::path& b) {
-  std::error_code error;
-  if (fs::equivalent(a, b, error)) return true;
-  return fs::weakly_canonical(fs::absolute(a), error) == fs::weakly_canonical(fs::absolute(b), error);
-}
-
 // The output that would replace an input or the other output, if any.
 std::string clash(const ReportRequest& r) {
-  const std::string cone = filesBeside(r.project).cone;
-  for (const std::string* out : {&r.html, &r.pdf}) {
-    if (out->empty()) continue;
-    for (const std::string* in : {&r.project, &r.from, &cone})
-      if (!in->empty() && sameFile(*out, *in)) return "the report '" + *out + "' would replace its input '" + *in + "'";
-  }
-  if (!r.html.empty() && !r.pdf.empty() && sameFile(r.html, r.pdf)) return "--html and --pdf name the same file";
-  return "";
+  return findOutputClash({{"the HTML report", r.html}, {"the PDF report", r.pdf}},
+                         {{"the project data file", r.project},
+                          {"the cone data file", filesBeside(r.project).cone},
+                          {"the results", r.from}});
 }
 
 std::optional<std::string> readWhole(const fs::path& path) {
@@ -122,10 +113,8 @@ Drawn draw(const doc::Document& document, const ReportRequest& r) {
   WorkFolder work;
   if (work.path().empty()) return {{}, {}, "cannot make a working folder in " + fs::temp_directory_path().string()};
   const fs::path json = work.path() / "document.json", pdf = work.path() / "report.pdf";
-  std::ofstream out(json, std::ios::binary);
-  out << doc::DocumentJson(document);
-  out.close();
-  if (!out) return {{}, {}, "cannot write the document for the drawing helper into " + work.path().string()};
+  if (const WriteFailure failure = writeWholeFile(json.string(), doc::DocumentJson(document)))
+    return {{}, {}, "cannot write the document for the drawing helper: " + failure.reason};
   Args args{"--document", json.string()};
   if (!r.html.empty()) args.insert(args.end(), {"--svg", work.path().string()});
   if (!r.pdf.empty()) args.insert(args.end(), {"--pdf", pdf.string(), "--paper", r.paper});
@@ -156,13 +145,14 @@ int reportCommand(const Args& args) {
   const std::optional<ReportRequest> request = parseRequest(args, why);
   if (!request) return usageError(why);
   const ReportRequest& r = *request;
+  if (const std::string problem = projectTypeProblem(r.project); !problem.empty()) return usageError(problem);
   if (const std::string c = clash(r); !c.empty()) return usageError(c);
 
   const std::optional<std::string> bytes = readWhole(r.project);
   if (!bytes) return fail("cannot open the project data file '" + r.project + "'");
   ProjectTables tables;
   TProgramData project(tables);
-  project.Load(r.project, fs::path(r.project).extension() != ".kvd");
+  project.Load(r.project, true);
 
   doc::ReportSource source{fs::path(r.project).filename().string(), doc::Sha256Hex(*bytes), versionText(), ""};
   RunResult result;
@@ -196,12 +186,12 @@ int reportCommand(const Args& args) {
   const doc::Document document = doc::BuildCalculationReport(project, result, source);
   Drawn drawn = draw(document, r);
   if (!drawn.problem.empty()) return fail(drawn.problem);
-  std::vector<TFileContent> files;
+  std::vector<FileContent> files;
   if (!r.html.empty()) files.push_back({r.html, doc::HtmlDocument(document, drawn.svgs)});
   if (!r.pdf.empty()) files.push_back({r.pdf, std::move(drawn.pdf)});
-  TFileSetWriter writer;
-  if (const std::string problem = writer.Write(files); !problem.empty()) return fail(problem);
-  for (const TFileContent& f : files) std::cout << "Report: " << f.path << '\n';
+  if (const WriteFailure failure = writeWholeFiles(files))
+    return fail("cannot write '" + failure.path + "': " + failure.reason);
+  for (const FileContent& f : files) std::cout << "Report: " << f.path << '\n';
   if (result.status != kRunCompleted) {
     std::cerr << "korva report: the analysis of " << r.project << " stopped; the report says why.\n";
     return kRunStopped;

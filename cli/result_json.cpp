@@ -81,6 +81,15 @@ std::vector<CurveResult> curvesOf(const json& curves) {
   return out;
 }
 
+// "plugged" or "unplugged"; absent for the general method.
+PlugState plugStateOf(const json& row) {
+  if (!row.contains("plugState")) return PlugState::none;
+  const std::string state = row["plugState"];
+  for (PlugState s : {PlugState::plugged, PlugState::unplugged})
+    if (plugStateName(s) == state) return s;
+  throw std::runtime_error("a row's plug state '" + state + "' is none of plugged and unplugged");
+}
+
 std::vector<MethodResult> methodsOf(const json& methods) {
   std::vector<MethodResult> out;
   for (const json& m : methods) {
@@ -90,9 +99,8 @@ std::vector<MethodResult> methodsOf(const json& methods) {
       if (methodName(c).code == code) method.code = c;
     if (method.code == 0) throw std::runtime_error("no method has the code '" + code + "'");
     for (const json& r : m.at("rows")) {
-      const bool unplugged = r.contains("plugState") ? r["plugState"] == "unplugged" : r.at("plugged").get<bool>();
       method.rows.push_back({r.at("depth"), r.at("unitSkinFriction"), r.at("skinFriction"), r.at("endBearing"),
-                             r.at("capacity"), unplugged});
+                             r.at("capacity"), plugStateOf(r)});
     }
   }
   return out;

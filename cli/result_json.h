@@ -10,9 +10,8 @@ namespace korva::cli {
 // `project` names the project file. The text ends with a newline.
 std::string resultJson(const RunResult& result, const std::string& project);
 
-// A document of resultJson read back, with the project it names. A row's
-// plug state reads from "plugState" ("plugged", "unplugged" or absent) or
-// from the older "plugged". Throws std::runtime_error saying what does not read.
+// A document of resultJson read back, with the project it names. Throws
+// std::runtime_error saying what does not read.
 struct ResultDocument {
   RunResult result;
   std::string project;

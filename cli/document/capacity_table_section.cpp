@@ -26,7 +26,7 @@ Table capacityTable(const MethodResult& m, const cli::ResultUnits& u, bool tensi
                {WithUnit("Ultimate capacity", force)}};
   bool marked = false;
   for (const CapacityRow& r : m.rows) {
-    const bool unplugged = PlugState(m.code, r) == "unplugged";
+    const bool unplugged = r.plugState == PlugState::unplugged;
     marked = marked || unplugged;
     t.rows.push_back({Fixed(r.depth, kDepthDecimals), Fixed(r.skinFriction, kForceDecimals),
                       Fixed(r.endBearing, kForceDecimals) + (unplugged ? kUnpluggedMark : ""),

@@ -42,7 +42,7 @@ Table tipCapacities(const ReportParts& parts) {
     const CapacityRow& tip = m.rows.back();
     t.rows.push_back({std::string(methodName(m.code).name), Fixed(tip.skinFriction, kForceDecimals),
                       Fixed(tip.endBearing, kForceDecimals), Fixed(tip.capacity, kForceDecimals),
-                      PlugState(m.code, tip)});
+                      std::string(plugStateName(tip.plugState))});
     if (tip.capacity < lowest->rows.back().capacity) lowest = &m;
     if (tip.capacity > highest->rows.back().capacity) highest = &m;
     sum += tip.capacity;

@@ -3,14 +3,14 @@
 // the document it has built.
 //   korva-report --document DOC.json [--svg FOLDER] [--pdf FILE --paper a4|letter]
 // writes FOLDER/figure-1.svg, ... in the document's order of figures.
-#include <QFile>
+#include <QBuffer>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "common/whole_file.h"
 #include "document/document_json.h"
 #include "figure_painter.h"
 #include "report_pdf.h"
@@ -43,12 +43,10 @@ int Fail(const std::string& why) {
   return 1;
 }
 
-// Writes the bytes whole: a temporary beside the file, renamed over it.
-std::string Save(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    return "cannot write " + path.toStdString() + ": " + file.errorString().toStdString();
-  return "";
+// Written whole, as every file the programs write.
+std::string Save(const std::string& path, const QByteArray& bytes) {
+  const korva::WriteFailure failure = korva::writeWholeFile(path, std::string_view(bytes.constData(), bytes.size()));
+  return failure ? "cannot write " + path + ": " + failure.reason : "";
 }
 
 int Run(const Request& r) {
@@ -65,16 +63,17 @@ int Run(const Request& r) {
   if (!r.svgFolder.empty()) {
     int n = 0;
     for (const korva::doc::Figure* figure : korva::doc::Figures(document)) {
-      const QString path = QString::fromStdString(r.svgFolder) + QString("/figure-%1.svg").arg(++n);
+      const std::string path = r.svgFolder + "/figure-" + std::to_string(++n) + ".svg";
       if (const std::string problem = Save(path, korva::doc::FigureSvg(*figure)); !problem.empty()) return Fail(problem);
     }
   }
   if (!r.pdf.empty()) {
-    QSaveFile file(QString::fromStdString(r.pdf));
-    if (!file.open(QIODevice::WriteOnly)) return Fail("cannot write " + r.pdf + ": " + file.errorString().toStdString());
-    if (const std::string problem = korva::doc::WriteReportPdf(document, r.paper, file); !problem.empty())
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (const std::string problem = korva::doc::WriteReportPdf(document, r.paper, buffer); !problem.empty())
       return Fail(problem);
-    if (!file.commit()) return Fail("cannot write " + r.pdf + ": " + file.errorString().toStdString());
+    if (const std::string problem = Save(r.pdf, bytes); !problem.empty()) return Fail(problem);
   }
   return 0;
 }

@@ -335,17 +335,22 @@ TEST(ReportCommand, AStoppedRunGivesADocumentThatSaysSoAndWhy) {
 TEST(ReportCommand, RefusedCommandLines) {
   const fs::path folder = test::copyOfExamples();
   test::writeFile(folder / "other-units.json", test::readFile(folder / "clay-pipe-english.kv6d"));
+  test::writeFile(folder / "r.json", "{}");
   for (const test::Refusal& r : std::vector<test::Refusal>{
            {"report", 2, "'report' needs a project data file"},
            {"report clay-pipe-english.kv6d", 2, "'report' needs --html FILE, --pdf FILE or both"},
            {"report clay-pipe-english.kv6d --html", 2, "option '--html' needs a value"},
            {"report clay-pipe-english.kv6d --html r.html --paper a3", 2, "--paper is a4 or letter, not 'a3'"},
            {"report clay-pipe-english.kv6d --htm r.html", 2, "unknown option '--htm'"},
+           {"report clay-pipe-english.kvd --html r.html", 2, "has the older layout (.kvd)"},
            {"report clay-pipe-english.kv6d --html clay-pipe-english.kv6d", 2,
-            "the report 'clay-pipe-english.kv6d' would replace its input 'clay-pipe-english.kv6d'"},
-           {"report offshore-pipe-si.kv6d --pdf ./offshore-pipe-si.cpt", 2, "would replace its input"},
-           {"report clay-pipe-english.kv6d --html r.json --from r.json", 2, "would replace its input 'r.json'"},
-           {"report clay-pipe-english.kv6d --html same --pdf ./same", 2, "--html and --pdf name the same file"},
+            "the HTML report would overwrite the project data file clay-pipe-english.kv6d"},
+           {"report offshore-pipe-si.kv6d --pdf ./offshore-pipe-si.cpt", 2,
+            "the PDF report would overwrite the cone data file offshore-pipe-si.cpt"},
+           {"report clay-pipe-english.kv6d --html r.json --from r.json", 2,
+            "the HTML report would overwrite the results r.json"},
+           {"report clay-pipe-english.kv6d --html same --pdf ./same", 2,
+            "the PDF report would overwrite the HTML report same"},
            {"report missing.kv6d --html r.html", 1, "cannot open the project data file 'missing.kv6d'"},
            {"report clay-pipe-english.kv6d --html r.html --from missing.json", 1, "cannot open the result file"},
            {"report clay-pipe-english.kv6d --html r.html --from other-units.json", 1, "does not read as results"},
@@ -371,10 +376,10 @@ TEST(ReportCommand, NeitherFileIsWrittenWhenOneCannotBe) {
   const test::ProgramRun run =
       test::runProgram(folder, "report clay-pipe-english.kv6d --html old.html --pdf no-such-folder/r.pdf");
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find("no-such-folder/r.pdf could not be saved"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("cannot write 'no-such-folder/r.pdf'"), std::string::npos) << run.err;
   EXPECT_EQ(test::readFile(folder / "old.html"), "old");
   for (const auto& entry : fs::directory_iterator(folder))
-    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    EXPECT_EQ(entry.path().filename().string().find(".korva-"), std::string::npos) << "a temporary left: " << entry.path();
   fs::remove_all(folder);
 }
 

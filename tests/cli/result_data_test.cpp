@@ -162,7 +162,7 @@ TEST(ResultData, JsonReadsBackToTheSameDoubles) {
 }
 
 // What --from reads: the document back into the result it was written
-// from, written again the same; a row's plug state from "plugState" too.
+// from, written again the same; the plug state by its words.
 TEST(ResultData, JsonDocumentReadsBackIntoItsResult) {
   for (const Example& ex : examples()) {
     const std::string json = cli::resultJson(ex.run.result, ex.name + ".kv6d");
@@ -175,11 +175,13 @@ TEST(ResultData, JsonDocumentReadsBackIntoItsResult) {
   }
   auto doc = nlohmann::json::parse(cli::resultJson(examples().front().run.result, "pile.kv6d"));
   auto& row = doc["methods"][0]["rows"][0];
-  row.erase("plugged");
   row["plugState"] = "unplugged";
-  EXPECT_TRUE(cli::resultFromJson(doc.dump()).result.methods[0].rows[0].plugged);
+  EXPECT_EQ(cli::resultFromJson(doc.dump()).result.methods[0].rows[0].plugState, PlugState::unplugged);
+  row.erase("plugState"); // as the general method's rows
+  EXPECT_EQ(cli::resultFromJson(doc.dump()).result.methods[0].rows[0].plugState, PlugState::none);
+  row["plugState"] = "half";
+  EXPECT_THROW(cli::resultFromJson(doc.dump()), std::runtime_error);
   row["plugState"] = "plugged";
-  EXPECT_FALSE(cli::resultFromJson(doc.dump()).result.methods[0].rows[0].plugged);
   doc["methods"][0]["code"] = "cone";
   EXPECT_THROW(cli::resultFromJson(doc.dump()), std::runtime_error);
 }
