@@ -13,4 +13,12 @@ namespace korva::cli {
 // standard error when it cannot start or does not end normally.
 int runHelper(const std::string& name, const Args& args);
 
+// The same with `input` on the helper's standard input, its standard output
+// gathered; its standard error is this program's.
+struct HelperRun {
+  int status = 1;
+  std::string output;
+};
+HelperRun runHelper(const std::string& name, const Args& args, const std::string& input);
+
 } // namespace korva::cli

@@ -18,6 +18,7 @@
 #include "common/whole_file.h"
 #include "document/calculation_report.h"
 #include "document/document_json.h"
+#include "document/drawings.h"
 #include "document/html_document.h"
 #include "document/sha256.h"
 #include "driver/run.h"
@@ -82,55 +83,24 @@ std::string modifiedTime(const fs::path& path) {
   return stat(path.c_str(), &s) == 0 ? localTime(s.st_mtime) : "unknown";
 }
 
-// A private folder for the exchange with the helper, removed with this.
-class WorkFolder {
- public:
-  WorkFolder() {
-    std::string pattern = (fs::temp_directory_path() / "korva-report-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
+// The figures as SVG (for the HTML) and the PDF, drawn by the helper from
+// the document; a message when they could not be drawn.
+std::string draw(const doc::Document& document, const ReportRequest& r, doc::Drawings& drawings) {
+  Args args;
+  if (!r.html.empty()) args.push_back("--svg");
+  if (!r.pdf.empty()) args.insert(args.end(), {"--pdf", "--paper", r.paper});
+  const HelperRun run = runHelper("korva-report", args, doc::DocumentJson(document));
+  if (run.status != 0) return "the figures and the PDF could not be drawn";
+  try {
+    drawings = doc::ReadDrawings(run.output);
+  } catch (const std::runtime_error& e) {
+    return std::string("the drawing helper's answer does not read: ") + e.what();
   }
-  ~WorkFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
-  WorkFolder(const WorkFolder&) = delete;
-  WorkFolder& operator=(const WorkFolder&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
-struct Drawn {
-  std::vector<std::string> svgs;
-  std::string pdf;
-  std::string problem;
-};
-
-// The figures as SVG (for the HTML) and the PDF, from the helper.
-Drawn draw(const doc::Document& document, const ReportRequest& r) {
-  Drawn drawn;
-  WorkFolder work;
-  if (work.path().empty()) return {{}, {}, "cannot make a working folder in " + fs::temp_directory_path().string()};
-  const fs::path json = work.path() / "document.json", pdf = work.path() / "report.pdf";
-  if (const WriteFailure failure = writeWholeFile(json.string(), doc::DocumentJson(document)))
-    return {{}, {}, "cannot write the document for the drawing helper: " + failure.reason};
-  Args args{"--document", json.string()};
-  if (!r.html.empty()) args.insert(args.end(), {"--svg", work.path().string()});
-  if (!r.pdf.empty()) args.insert(args.end(), {"--pdf", pdf.string(), "--paper", r.paper});
-  if (runHelper("korva-report", args) != 0) return {{}, {}, "the figures and the PDF could not be drawn"};
-  if (!r.html.empty())
-    for (size_t i = 1; i <= doc::Figures(document).size(); ++i) {
-      std::optional<std::string> svg = readWhole(work.path() / ("figure-" + std::to_string(i) + ".svg"));
-      if (!svg) return {{}, {}, "the drawing helper left out figure " + std::to_string(i)};
-      drawn.svgs.push_back(std::move(*svg));
-    }
-  if (!r.pdf.empty()) {
-    std::optional<std::string> bytes = readWhole(pdf);
-    if (!bytes) return {{}, {}, "the drawing helper left out the PDF"};
-    drawn.pdf = std::move(*bytes);
-  }
-  return drawn;
+  if (!r.html.empty() && drawings.svgs.size() != doc::Figures(document).size())
+    return "the drawing helper drew " + std::to_string(drawings.svgs.size()) + " of the " +
+           std::to_string(doc::Figures(document).size()) + " figures";
+  if (!r.pdf.empty() && drawings.pdf.empty()) return "the drawing helper left out the PDF";
+  return "";
 }
 
 int fail(const std::string& why) {
@@ -184,11 +154,11 @@ int reportCommand(const Args& args) {
   }
 
   const doc::Document document = doc::BuildCalculationReport(project, result, source);
-  Drawn drawn = draw(document, r);
-  if (!drawn.problem.empty()) return fail(drawn.problem);
+  doc::Drawings drawings;
+  if (const std::string problem = draw(document, r, drawings); !problem.empty()) return fail(problem);
   std::vector<FileContent> files;
-  if (!r.html.empty()) files.push_back({r.html, doc::HtmlDocument(document, drawn.svgs)});
-  if (!r.pdf.empty()) files.push_back({r.pdf, std::move(drawn.pdf)});
+  if (!r.html.empty()) files.push_back({r.html, doc::HtmlDocument(document, drawings.svgs)});
+  if (!r.pdf.empty()) files.push_back({r.pdf, std::move(drawings.pdf)});
   if (const WriteFailure failure = writeWholeFiles(files))
     return fail("cannot write '" + failure.path + "': " + failure.reason);
   for (const FileContent& f : files) std::cout << "Report: " << f.path << '\n';

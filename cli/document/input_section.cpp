@@ -94,6 +94,8 @@ Table optionsTable(TDialogContext context) {
   pairs.add("Factors for t-z and Q-w curves", methods.ReducedFactors
                                                   ? "Reduced unit side friction and unit tip resistance"
                                                   : "Unfactored unit side friction and unit tip resistance");
+  pairs.add(methods.InterfaceAngle);
+  pairs.add(methods.ClayFactor);
   pairs.add("Type of loading", methods.Tension ? "Tension" : "Compression");
   pairs.add(methods.TensionFactor);
   std::string wordProcessor; // a setting of the program, not of the project

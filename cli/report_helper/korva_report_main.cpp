@@ -1,41 +1,46 @@
 // korva-report: draws the figures of a calculation report as SVG files and
 // lays out its PDF, on Qt's offscreen platform. `korva report` runs it with
-// the document it has built.
-//   korva-report --document DOC.json [--svg FOLDER] [--pdf FILE --paper a4|letter]
-// writes FOLDER/figure-1.svg, ... in the document's order of figures.
+// the document it has built on standard input:
+//   korva-report [--svg] [--pdf --paper a4|letter]
+// and takes the drawings from standard output (document/drawings.h).
 #include <QBuffer>
 #include <QGuiApplication>
 
-#include <fstream>
+#include <cstdio>
 #include <iostream>
-#include <sstream>
+#include <iterator>
 
-#include "common/whole_file.h"
 #include "document/document_json.h"
+#include "document/drawings.h"
 #include "figure_painter.h"
 #include "report_pdf.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
-const char* const kUsage = "Usage: korva-report --document DOC.json [--svg FOLDER] [--pdf FILE --paper a4|letter]\n";
+const char* const kUsage = "Usage: korva-report [--svg] [--pdf --paper a4|letter] <DOCUMENT.json\n";
 
 struct Request {
-  std::string document, svgFolder, pdf;
+  bool svg = false, pdf = false;
   korva::doc::Paper paper = korva::doc::Paper::A4;
 };
 
 bool Parse(int argc, char** argv, Request& r) {
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string option = argv[i], value = argv[i + 1];
-    if (option == "--document") r.document = value;
-    else if (option == "--svg") r.svgFolder = value;
-    else if (option == "--pdf") r.pdf = value;
-    else if (option == "--paper" && (value == "a4" || value == "letter"))
-      r.paper = value == "letter" ? korva::doc::Paper::Letter : korva::doc::Paper::A4;
-    else return false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--svg") {
+      r.svg = true;
+    } else if (option == "--pdf") {
+      r.pdf = true;
+    } else if (option == "--paper" && i + 1 < argc) {
+      const std::string paper = argv[++i];
+      if (paper != "a4" && paper != "letter") return false;
+      r.paper = paper == "letter" ? korva::doc::Paper::Letter : korva::doc::Paper::A4;
+    } else {
+      return false;
+    }
   }
-  return argc % 2 == 1 && !r.document.empty();
+  return r.svg || r.pdf;
 }
 
 int Fail(const std::string& why) {
@@ -43,38 +48,29 @@ int Fail(const std::string& why) {
   return 1;
 }
 
-// Written whole, as every file the programs write.
-std::string Save(const std::string& path, const QByteArray& bytes) {
-  const korva::WriteFailure failure = korva::writeWholeFile(path, std::string_view(bytes.constData(), bytes.size()));
-  return failure ? "cannot write " + path + ": " + failure.reason : "";
-}
+std::string_view Bytes(const QByteArray& bytes) { return {bytes.constData(), static_cast<size_t>(bytes.size())}; }
 
 int Run(const Request& r) {
-  std::ifstream in(r.document, std::ios::binary);
-  if (!in) return Fail("cannot open the document " + r.document);
-  std::stringstream text;
-  text << in.rdbuf();
   korva::doc::Document document;
   try {
-    document = korva::doc::DocumentFromJson(text.str());
+    document = korva::doc::DocumentFromJson(std::string(std::istreambuf_iterator<char>(std::cin), {}));
   } catch (const std::exception& e) {
-    return Fail(r.document + ": " + e.what());
+    return Fail(e.what());
   }
-  if (!r.svgFolder.empty()) {
-    int n = 0;
-    for (const korva::doc::Figure* figure : korva::doc::Figures(document)) {
-      const std::string path = r.svgFolder + "/figure-" + std::to_string(++n) + ".svg";
-      if (const std::string problem = Save(path, korva::doc::FigureSvg(*figure)); !problem.empty()) return Fail(problem);
-    }
-  }
-  if (!r.pdf.empty()) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
+  std::string drawings;
+  if (r.svg)
+    for (const korva::doc::Figure* figure : korva::doc::Figures(document))
+      korva::doc::AppendDrawing(drawings, "svg", Bytes(korva::doc::FigureSvg(*figure)));
+  if (r.pdf) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     if (const std::string problem = korva::doc::WriteReportPdf(document, r.paper, buffer); !problem.empty())
       return Fail(problem);
-    if (const std::string problem = Save(r.pdf, bytes); !problem.empty()) return Fail(problem);
+    korva::doc::AppendDrawing(drawings, "pdf", Bytes(pdf));
   }
+  if (std::fwrite(drawings.data(), 1, drawings.size(), stdout) != drawings.size() || std::fflush(stdout) != 0)
+    return Fail("cannot hand the drawings back");
   return 0;
 }
 

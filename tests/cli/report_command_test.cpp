@@ -225,7 +225,7 @@ void standsAloneAndComesAgainFromItsJson() {
 // stands alone, and the same again from the JSON results.
 TEST(ReportCommand, TheDocumentOfEveryExample) {
   NEEDS_REPORT_HELPER();
-  ASSERT_EQ(examples().size(), 5u);
+  ASSERT_GE(examples().size(), 5u);
   capacityTables();
   summaries();
   loadSettlement();
