@@ -6,8 +6,6 @@
 #include "app/project/program_data.h"
 #include "model/method_names.h"
 #include "report/field_format.h"
-#include "report_numbers.h"
-#include "result_units.h"
 
 namespace korva::doc {
 namespace {
@@ -83,11 +81,6 @@ std::shared_ptr<const TResultGraphs> ResultGraphsOf(const RunResult& result, con
   FillResultGraphs(*graphs, plot, context);
   for (size_t c = 0; c < result.methods.size(); ++c)
     for (int n : {1, 2, 3, 4}) graphs->Graph(n).Curve(static_cast<int>(c)).Name = curveName(result.methods[c].code);
-  // The load distributions go by their tip movements, not by number.
-  const std::string movement(cli::resultUnits(result.unitSystem).movement);
-  for (size_t k = 0; k < result.loadTransfer.cases.size() && k < kTipMovements; ++k)
-    graphs->pltLoad.Curve(static_cast<int>(k)).Name =
-        "tip " + FourDigits(result.loadTransfer.cases[k].tipMovement) + " " + movement;
   graphs->PltQw.Curve(0).Name = graphs->pltAxial.Curve(0).Name;
   for (int n = 1; n <= kResultGraphCount; ++n) {
     plot::TGraphPlot& graph = graphs->Graph(n);
