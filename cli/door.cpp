@@ -90,7 +90,7 @@ bool LoadProject(const std::string& in, TDoorProject& project, std::ostream& err
   return true;
 }
 
-std::vector<std::string> Problems(TDoorProject& project) {
+TProjectFindings Problems(TDoorProject& project) {
   return FindProjectProblems(project.in, project.text, project.currentLayout, project.program);
 }
 
@@ -104,8 +104,10 @@ int Check(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     err << loadError.str();
     return kDoorFailed;
   }
-  const std::vector<std::string> problems = Problems(*project);
+  const TProjectFindings findings = Problems(*project);
+  const std::vector<std::string>& problems = findings.problems;
   for (const std::string& p : problems) out << p << '\n';
+  for (const std::string& n : findings.notes) out << n << '\n';
   if (problems.empty()) return kDoorDone;
   err << "korva: " << args[1] << ": " << problems.size() << (problems.size() == 1 ? " problem" : " problems")
       << " found\n";
@@ -122,7 +124,9 @@ int SaveAs(const std::string& in, const std::string& out, int unitSystem, std::o
   if (!clash.empty()) return Usage(err, clash);
   auto project = std::make_unique<TDoorProject>();
   if (!LoadProject(in, *project, err)) return kDoorFailed;
-  for (const std::string& p : Problems(*project)) err << "warning: " << p << '\n';
+  const TProjectFindings findings = Problems(*project);
+  for (const auto* lines : {&findings.problems, &findings.notes})
+    for (const std::string& line : *lines) err << "warning: " << line << '\n';
   if (unitSystem != 0) project->program.SetUnitSystem(unitSystem);
   project->program.FileName = out;
   const TSaveReport saved = project->program.Save();

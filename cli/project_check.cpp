@@ -54,11 +54,15 @@ class TProblems {
   // A problem of another file than IN.
   void AddIn(const std::string& file, const std::string& message) { lines_.push_back(file + ": " + OneLine(message)); }
   void Append(std::vector<std::string> lines) { lines_.insert(lines_.end(), lines.begin(), lines.end()); }
+  // What the window program would do otherwise, which no run refuses.
+  void Note(const std::string& message) { notes_.push_back(in_ + ": note: " + OneLine(message)); }
+  TProjectFindings Findings() && { return {std::move(lines_), std::move(notes_)}; }
   std::vector<std::string> Lines() && { return std::move(lines_); }
 
  private:
   std::string in_;
   std::vector<std::string> lines_;
+  std::vector<std::string> notes_;
 };
 
 // (b) Every value of the file that a load and save would change, as the
@@ -152,10 +156,10 @@ class TSavedCopyComparison {
   }
 
   void Value(const std::string& field, double a, double b) {
-    if (!SameTo8Digits(a, b)) problems_.Add(field + ": " + Shown(a) + " is saved as " + Shown(b));
+    if (!SameTo8Digits(a, b)) problems_.Note(field + ": " + Shown(a) + " is saved as " + Shown(b));
   }
   void Text(const std::string& field, const std::string& a, const std::string& b) {
-    if (a != b) problems_.Add(field + ": the text is saved otherwise");
+    if (a != b) problems_.Note(field + ": the text is saved otherwise");
   }
 
   const ProjectInput& a_;
@@ -181,9 +185,9 @@ bool CheckAsAnalysed(const ProjectInput& input, const ConeData& cone, const std:
 // Limits of the window program beyond the analysis: its title field and the
 // driveability file's area.
 void CheckWindowProgramLimits(const TProgramData& p, TProblems& problems) {
-  if (p.Title.size() > 80) problems.Add("record 1 (title line): the title is longer than 80 characters");
+  if (p.Title.size() > 80) problems.Note("record 1 (title line): the title is longer than 80 characters");
   if (!p.Circular && p.DriveabilityArea() == 0)
-    problems.Add("record 5 (pile section): the noncircular pile has no area for the driveability file "
+    problems.Note("record 5 (pile section): the noncircular pile has no area for the driveability file "
                  "(no cross-section table, constant area or tip area)");
 }
 
@@ -213,9 +217,9 @@ void AnalyseSavedCopy(const std::string& savedText, const std::string& coneText,
   problems.Add("the analysis stops: " + message);
 }
 
-// (e) The cone data file beside the project as the analysis reads it, and
-// its unit code against the project's. No file: no cone data.
-ConeData ReadConeBeside(const std::string& path, const TProgramData& p, TProblems& problems) {
+// (e) The cone data file beside the project as the analysis reads it. No
+// file: no cone data.
+ConeData ReadConeBeside(const std::string& path, TProblems& problems) {
   ConeData cone;
   std::ifstream file(path, std::ios::binary);
   if (!file) return cone;
@@ -225,9 +229,6 @@ ConeData ReadConeBeside(const std::string& path, const TProgramData& p, TProblem
     problems.AddIn(path, e.what());
     return {};
   }
-  if (cone.unitCode != p.UnitSystem)
-    problems.AddAt(path, 1, 1, "the unit system code " + std::to_string(cone.unitCode) + " is not the project's " +
-                                   std::to_string(p.UnitSystem));
   return cone;
 }
 
@@ -239,8 +240,8 @@ std::string ReadProblemLine(const std::string& file, const std::string& message)
   return file + ":" + std::to_string(place.line) + ":" + std::to_string(place.item) + ": " + OneLine(place.problem);
 }
 
-std::vector<std::string> FindProjectProblems(const std::string& in, const std::string& inputText, bool currentLayout,
-                                             TProgramData& project) {
+TProjectFindings FindProjectProblems(const std::string& in, const std::string& inputText, bool currentLayout,
+                                     TProgramData& project) {
   TProblems problems(in);
   const std::string label = std::filesystem::path(in).filename().string();
   const std::string saved = ProjectFileText(project);
@@ -260,13 +261,13 @@ std::vector<std::string> FindProjectProblems(const std::string& in, const std::s
   }
   const std::string conePath = std::filesystem::path(in).replace_extension(".cpt").string();
   TProblems coneProblems(in);
-  const auto cone = std::make_unique<ConeData>(ReadConeBeside(conePath, project, coneProblems));
+  const auto cone = std::make_unique<ConeData>(ReadConeBeside(conePath, coneProblems));
   const bool passes = reads && CheckAsAnalysed(*analysed, *cone, conePath, problems);
   CheckWindowProgramLimits(project, problems);
   problems.Append(std::move(coneProblems).Lines());
   if (passes)
     AnalyseSavedCopy(saved, ConeFileText(project.UnitSystem, project.Tables().ConePoints()), label, problems);
-  return std::move(problems).Lines();
+  return std::move(problems).Findings();
 }
 
 } // namespace korva

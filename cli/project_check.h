@@ -1,7 +1,8 @@
-// The problems of a project as the door reports them: values that a load and
-// save would change, codes and ranges the dialogs enforce, the taper test, a
-// driveability area of 0, what the analysis refuses or stops at, and a cone
-// data file that does not fit.
+// What the door finds in a project: problems, which every run refuses too
+// (what the input check refuses, what the analysis stops at, a file that does
+// not read), and notes on what the window program would do otherwise (values
+// a load and save would change, its title field, the driveability file's
+// area), which no run refuses.
 #pragma once
 
 #include <string>
@@ -11,11 +12,18 @@ namespace korva {
 
 class TProgramData;
 
-// One line per problem: "IN:LINE:ITEM: message" when it has a place in a
-// file, else "IN: message" naming the record and field. `inputText` is the
-// project data file as read, `currentLayout` whether it is a .kv6d.
-std::vector<std::string> FindProjectProblems(const std::string& in, const std::string& inputText, bool currentLayout,
-                                             TProgramData& project);
+struct TProjectFindings {
+  // One line each: "IN:LINE:ITEM: message" when it has a place in a file,
+  // else "IN: message" naming the record and field.
+  std::vector<std::string> problems;
+  // One line each: "IN: note: message".
+  std::vector<std::string> notes;
+};
+
+// `inputText` is the project data file as read, `currentLayout` whether it
+// is a .kv6d.
+TProjectFindings FindProjectProblems(const std::string& in, const std::string& inputText, bool currentLayout,
+                                     TProgramData& project);
 
 // A reading error of a file as one problem line: "FILE:LINE:ITEM: problem",
 // or "FILE: problem" when the message names no place.

@@ -24,6 +24,7 @@ class Checker {
     options();
     for (int i = 1; i <= in_.nSoilPoints; ++i) soilRow(i);
     laterRecords();
+    if (cone_.count > 0) coneUnits();
     for (int i = 1; i <= cone_.count; ++i) {
       value(F::ConeDepth, cone_.depth[static_cast<size_t>(i - 1)], i, true);
       value(F::ConeResistance, cone_.value[static_cast<size_t>(i - 1)], i, true);
@@ -58,6 +59,16 @@ class Checker {
   // A rule of the analysis on a value within its range.
   void rule(bool holds, F field, int row, real shown, const std::string& message) {
     if (analysis_ && !holds) add(field, row, shown, message);
+  }
+
+  // The cone data file's values are read in the project's units: a file of
+  // the other system would give resistances 1000 times (or 1/20.9 of) what
+  // the cone measured.
+  void coneUnits() {
+    if (!value(F::ConeUnitSystem, cone_.unitCode, 0, true)) return;
+    if (analysis_ && (cone_.unitCode == 1) != in_.english())
+      add(F::ConeUnitSystem, 0, cone_.unitCode,
+          "Entry must be the project's unit system code " + std::to_string(in_.english() ? 1 : 2) + ".", true);
   }
 
   void pile() {

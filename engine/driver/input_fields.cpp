@@ -133,6 +133,7 @@ constexpr std::array kFields = {
                false, false},
     FieldRange{F::UnifiedClayFactor, 19, kUnified, "clay factor Fst", "", static_cast<double>(kUnifiedClayFactorLeast),
                static_cast<double>(kUnifiedClayFactorMost), false, false},
+    FieldRange{F::ConeUnitSystem, 1, "cone data header", "unit system code", "", 1, 2, false, true},
     FieldRange{F::ConeDepth, 0, "cone point", "depth", "L2", 0, kDeepest, false, false},
     FieldRange{F::ConeResistance, 0, "cone point", "cone resistance", "F/L2^2", 0, kMostStress, false, false},
 };

@@ -38,7 +38,7 @@ enum class InputField : int {
   // Record 19, the Unified CPT-based method.
   UnifiedMethodFlag, UnifiedInterfaceAngle, UnifiedClayFactor,
   // The cone data file.
-  ConeDepth, ConeResistance,
+  ConeUnitSystem, ConeDepth, ConeResistance,
 };
 
 // Where a field stands and what it takes. Values are in the units of the

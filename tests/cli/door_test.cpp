@@ -50,13 +50,15 @@ TEST(Door, CheckListsEveryProblemOnItsOwnLine) {
   const std::string n = in.string();
   const Result r = runDoor({"check", n});
   EXPECT_EQ(r.status, 1);
+  // What a run refuses first, then what a save would change as notes.
   EXPECT_EQ(r.out,
-            n + ": record 5 (pile section), tip area: 99 is saved as 0\n" +
-            n + ": record 10 (soil row 3), depth: 40 is saved as 40.123457\n" +
             n + ": record 4 (control integers), print increment 600: Entry must be between 1 and 500.\n" +
             n + ": record 7 (options), pile type 9: Entry must be between 1 and 7.\n" +
-            (folder / "clay-pipe-english.cpt").string() + ":1:1: the unit system code 2 is not the project's 1\n");
-  EXPECT_EQ(r.err, "korva: " + n + ": 5 problems found\n");
+            (folder / "clay-pipe-english.cpt").string() +
+            ": record 1 (cone data header), unit system code 2: Entry must be the project's unit system code 1.\n" +
+            n + ": note: record 5 (pile section), tip area: 99 is saved as 0\n" +
+            n + ": note: record 10 (soil row 3), depth: 40 is saved as 40.123457\n");
+  EXPECT_EQ(r.err, "korva: " + n + ": 3 problems found\n");
   // Converting gives the same problems as warnings, and writes nothing: the
   // print increment and the pile type lie outside what their fields take.
   const Result refused = runDoor({"convert", "--units", "si", n, (folder / "si.kv6d").string()});
@@ -74,9 +76,38 @@ TEST(Door, CheckListsEveryProblemOnItsOwnLine) {
   test::WriteBytes(in, text);
   const Result saved = runDoor({"convert", "--units", "si", n, (folder / "si.kv6d").string()});
   EXPECT_EQ(saved.status, 0) << saved.err;
-  EXPECT_NE(saved.err.find("warning: " + n + ": record 5 (pile section), tip area: 99 is saved as 0\n"),
+  EXPECT_NE(saved.err.find("warning: " + n + ": note: record 5 (pile section), tip area: 99 is saved as 0\n"),
             std::string::npos);
   EXPECT_TRUE(fs::exists(folder / "si.kv6d"));
+  fs::remove_all(folder);
+}
+
+// check refuses exactly what a run refuses: what a save would change is a
+// note, and a cone data file of the other unit system stops both, in the
+// same words (its resistances would be read 1000 times too large).
+TEST(Door, CheckRefusesWhatARunRefusesAndNotesTheRest) {
+  const fs::path folder = test::freshFolder();
+  const fs::path in = CopyExample("clay-pipe-english", folder);
+  std::string text = Bytes(in);
+  text.replace(text.find("0  0 24"), 7, "0  99 24"); // a circular pile saves its tip area as 0
+  test::WriteBytes(in, text);
+  const std::string n = in.string();
+  const Result noted = runDoor({"check", n});
+  EXPECT_EQ(noted.status, 0) << noted.err;
+  EXPECT_EQ(noted.out, n + ": note: record 5 (pile section), tip area: 99 is saved as 0\n");
+  EXPECT_EQ(test::runProjectText(text).status, kRunCompleted);
+
+  const std::string siCone = " 2 2\r\n  1.00E+00  5.00E+03\r\n  2.00E+00  6.00E+03\r\n";
+  const fs::path cone = fs::path(in).replace_extension(".cpt");
+  test::WriteBytes(cone, siCone);
+  const std::string problem =
+      "record 1 (cone data header), unit system code 2: Entry must be the project's unit system code 1.";
+  const Result refused = runDoor({"check", n});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.out.find(cone.string() + ": " + problem), std::string::npos) << refused.out;
+  const test::RunOutput run = test::runProjectText(text, siCone);
+  EXPECT_EQ(run.status, kRunStopped);
+  EXPECT_NE(run.console.find(problem), std::string::npos) << run.console;
   fs::remove_all(folder);
 }
 
