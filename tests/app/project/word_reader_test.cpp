@@ -210,7 +210,8 @@ TEST(WordReader, DecimalPointWhateverTheLocale) {
   std::string message = messageOf([&] { reader.ReadReal(); });
   std::setlocale(LC_ALL, "C");
   EXPECT_EQ(value, 0.5L);
-  EXPECT_EQ(message, "Error on Line 1 Item 2\nA floating point number was expected but not found.");
+  // A German locale must not turn "0,5" into a number: it is refused as a decimal comma.
+  EXPECT_EQ(message, "Error on Line 1 Item 2\n0,5 looks like a decimal comma; KORVA reads '.' as the decimal point");
 }
 
 TEST(WordReader, LargeInputGivesThePlace) {
