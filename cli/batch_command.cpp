@@ -1,8 +1,5 @@
-// korva batch [--jobs N] [--summary FILE.csv] PROJECT.kv6d...
-#include <unistd.h>
-
+// korva batch [--jobs N] [--summary FILE.csv] [--quiet] PROJECT.kv6d...
 #include <iostream>
-#include <mutex>
 #include <sstream>
 
 #include "commands.h"
@@ -12,6 +9,7 @@
 #include "options.h"
 #include "output_file.h"
 #include "parallel.h"
+#include "progress_line.h"
 #include "project_files.h"
 #include "result_units.h"
 #include "run_messages.h"
@@ -65,11 +63,14 @@ std::string summaryCsv(const std::vector<std::string>& projects, const std::vect
 
 int batchCommand(const Args& args) {
   int jobs = 0;
+  bool quiet = false;
   std::string summary;
   std::vector<std::string> projects;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--jobs" || a == "--summary") {
+    if (a == "--quiet") {
+      quiet = true;
+    } else if (a == "--jobs" || a == "--summary") {
       if (i + 1 >= args.size()) return usageError("option '" + a + "' needs a value");
       const std::string& value = args[++i];
       if (a == "--summary") {
@@ -97,21 +98,17 @@ int batchCommand(const Args& args) {
   if (const std::string clash = findOutputClash(outputs, inputs); !clash.empty()) return usageError(clash);
 
   std::vector<RunResult> results(projects.size());
-  std::mutex output;
-  size_t done = 0;
-  const bool showProgress = isatty(STDERR_FILENO) != 0;
+  ProgressLine progress(std::cerr, projects.size(), "projects", progressShown(quiet));
   forEachInParallel(projects.size(), jobs, [&](size_t i) {
     results[i] = runOne(projects[i]);
+    const bool stopped = results[i].status != kRunCompleted;
     std::ostringstream text;
-    text << projects[i] << ": " << (results[i].status == kRunCompleted ? "completed" : "stopped") << '\n';
+    text << projects[i] << ": " << (stopped ? "stopped" : "completed") << '\n';
     for (const std::string& m : results[i].messages) text << "  " << m << '\n';
-    const std::lock_guard lock(output);
-    ++done;
-    if (showProgress) std::cerr << "\r\033[K";
-    std::cerr << text.str();
-    if (showProgress) std::cerr << done << '/' << projects.size() << std::flush;
+    progress.print(text.str());
+    progress.caseDone(stopped);
   });
-  if (showProgress) std::cerr << '\n';
+  progress.finish();
 
   int stopped = 0;
   for (const RunResult& r : results) stopped += r.status != kRunCompleted;

@@ -12,9 +12,9 @@ namespace korva::cli {
 
 const char* const kUsage =
     "Usage: korva run PROJECT.kv6d [--report FILE] [--plot FILE] [--cone FILE] [--json FILE|-] [--csv DIR]\n"
-    "       korva batch [--jobs N] [--summary FILE.csv] PROJECT.kv6d...\n"
+    "       korva batch [--jobs N] [--summary FILE.csv] [--quiet] PROJECT.kv6d...\n"
     "       korva sweep PROJECT.kv6d [--diameter LIST] [--length LIST] [--su-factor LIST]\n"
-    "                   [--phi-shift LIST] [--jobs N] --out FILE.csv\n"
+    "                   [--phi-shift LIST] [--jobs N] [--quiet] --out FILE.csv\n"
     "       korva springs PROJECT.kv6d [--format csv|opensees] --out FILE\n"
     "       korva plot NAME.kv6p --list | --graph N|NAME --out FILE.svg|.png|.pdf [--size WxH]\n"
     "                  [--layers] [--project P.kv6d]   (korva plot --help for more)\n"
@@ -33,6 +33,8 @@ const char* const kUsage =
     "project unless named; the cone data file (.cpt) beside it is read when present.\n"
     "--json writes the results as one JSON document ('-': standard output), --csv\n"
     "one CSV file per table into DIR. A LIST is a,b,c or from:to:step.\n"
+    "batch and sweep run on N threads (default: one per core) and show their\n"
+    "progress on a terminal, unless --quiet.\n"
     "report writes the calculation report (summary, figures, capacity tables and\n"
     "input) as HTML, PDF or both, from a run of the project or from the results\n"
     "of an earlier run --json; the PDF on A4 (default) or Letter.\n"

@@ -1,5 +1,5 @@
 // korva sweep PROJECT.kv6d [--diameter LIST] [--length LIST] [--su-factor LIST]
-//   [--phi-shift LIST] [--jobs N] --out FILE.csv
+//   [--phi-shift LIST] [--jobs N] [--quiet] --out FILE.csv
 #include <iostream>
 #include <optional>
 
@@ -12,6 +12,7 @@
 #include "options.h"
 #include "output_file.h"
 #include "parallel.h"
+#include "progress_line.h"
 #include "project_files.h"
 #include "result_units.h"
 #include "run_messages.h"
@@ -107,11 +108,16 @@ int sweepCommand(const Args& args) {
   if (const std::string problem = projectTypeProblem(args[0]); !problem.empty()) return usageError(problem);
   Grid grid;
   int jobs = 0;
+  bool quiet = false;
   std::string out;
-  for (size_t i = 1; i < args.size(); i += 2) {
+  for (size_t i = 1; i < args.size(); ++i) {
     const std::string& option = args[i];
+    if (option == "--quiet") {
+      quiet = true;
+      continue;
+    }
     if (i + 1 >= args.size()) return usageError("option '" + option + "' needs a value");
-    const std::string& value = args[i + 1];
+    const std::string& value = args[++i];
     std::optional<std::vector<double>>* list = option == "--diameter"    ? &grid.diameter
                                                : option == "--length"    ? &grid.length
                                                : option == "--su-factor" ? &grid.suFactor
@@ -153,7 +159,12 @@ int sweepCommand(const Args& args) {
     return usageError("option '--diameter': " + args[0] + " is a noncircular pile, which has no outside diameter to change");
 
   std::vector<CaseRows> rows(grid.size());
-  forEachInParallel(rows.size(), jobs, [&](size_t i) { rows[i] = caseRows(caseAt(grid, input, i), input, cone); });
+  ProgressLine progress(std::cerr, rows.size(), "cases", progressShown(quiet));
+  forEachInParallel(rows.size(), jobs, [&](size_t i) {
+    rows[i] = caseRows(caseAt(grid, input, i), input, cone);
+    progress.caseDone(rows[i].stopped);
+  });
+  progress.finish();
   std::string text = header(input.unitSystem == 1 ? 1 : 2);
   bool anyStopped = false;
   for (const CaseRows& r : rows) {
