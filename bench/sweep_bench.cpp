@@ -1,6 +1,7 @@
 // The cases of a sweep: one analysis in memory of the 500-segment project
 // with every method, offshore included (no report, no plot data), and a
-// grid of cases on two threads as korva sweep runs them.
+// grid of cases on one and on two threads as korva sweep runs them: on two
+// free cores the second should take about half the time of the first.
 #include <benchmark/benchmark.h>
 
 #include "driver/project_variants.h"
@@ -39,12 +40,14 @@ void SweepCase(benchmark::State& state) {
 }
 BENCHMARK(SweepCase)->Unit(benchmark::kMicrosecond);
 
-// range(0) cases on two threads; the time is per grid.
+// range(0) cases on range(1) threads; the time is per grid.
 void SweepGrid(benchmark::State& state) {
   const auto cases = static_cast<size_t>(state.range(0));
-  for (auto _ : state) cli::forEachInParallel(cases, 2, [](size_t i) { benchmark::DoNotOptimize(runCase(i).status); });
+  const auto threads = static_cast<int>(state.range(1));
+  for (auto _ : state)
+    cli::forEachInParallel(cases, threads, [](size_t i) { benchmark::DoNotOptimize(runCase(i).status); });
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * cases));
 }
-BENCHMARK(SweepGrid)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SweepGrid)->Args({200, 1})->Args({200, 2})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
