@@ -36,12 +36,14 @@ struct Profile {
   // is the profile's bottom, so that a lookup one past the last segment is safe.
   std::array<Segment, kMaxSegments + 2> seg{};
 
-  // Node 2k-1 is the top of segment k, node 2k its bottom; 1..2*NSEG+1.
-  std::array<real, kMaxNodes + 2> sigmaV{};  // effective vertical stress, ksf / kPa
-  std::array<real, kMaxNodes + 2> sigmaVc{}; // the same, limited at the critical depth
+  // Node 2k-1 is the top of segment k, node 2k its bottom; 1..2*NSEG+1. The
+  // stresses of those nodes and the depths of the rows 1..NP+1 are set before
+  // anything reads them; the places past them are neither read nor cleared.
+  std::array<real, kMaxNodes + 2> sigmaV;  // effective vertical stress, ksf / kPa
+  std::array<real, kMaxNodes + 2> sigmaVc; // the same, limited at the critical depth
 
   int np = 0; // NP: rows 1..NP+1, row i at depth (i-1)*INC
-  std::array<real, kMaxRows + 2> rowDepth{};
+  std::array<real, kMaxRows + 2> rowDepth;
 
   // Critical depth Zc for sand, ft / m; none when no limit applies. With the
   // critical depth by density it is the Zc of the deepest sand segment, the

@@ -15,7 +15,7 @@ namespace {
 
 // Eleven rows, 0 to 10 ft; the skin friction of row i is i kips.
 CapacityRows elevenRows() {
-  CapacityRows r;
+  CapacityRows r{}; // the other columns zero
   r.computed = true;
   r.rows = 11;
   for (int i = 1; i <= r.rows; ++i) {
