@@ -35,7 +35,7 @@ struct RunState {
 
   MethodArrays work;  // the method being computed
   ChainState chain;
-  std::array<CapacityRows, kMethodCodes + 1> capacity; // by method code 1..9
+  std::array<CapacityRows, kMethodCodes + 1> capacity; // by method code 1..kMethodCodes
 
   RunResult result; // what the run found, as data
 };
