@@ -1,6 +1,9 @@
 #include "app/shell/analysis_run.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include "app/shell/dynamic_library.h"
@@ -15,12 +18,28 @@ constexpr char kCompleted[] = "Computations are completed. Please, check output 
 constexpr char kInitializeFailed[] = "Attempt to initialize DLL failed";
 constexpr char kNamesNotWritten[] = "An error occured while writing file names";
 
-class TWaitCursor {
+// The wait cursor, and a message in the status bar of the window, while the
+// engine works. The window takes no events until the engine returns, so the
+// message is painted at once; both go however the call ends.
+class TBusy {
  public:
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-  TWaitCursor(const TWaitCursor&) = delete;
-  TWaitCursor& operator=(const TWaitCursor&) = delete;
+  TBusy(QWidget* parent, const QString& message) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (auto* window = qobject_cast<QMainWindow*>(parent ? parent->window() : nullptr)) {
+      bar_ = window->statusBar();
+      bar_->showMessage(message);
+      bar_->repaint();
+    }
+  }
+  ~TBusy() {
+    if (bar_) bar_->clearMessage();
+    QApplication::restoreOverrideCursor();
+  }
+  TBusy(const TBusy&) = delete;
+  TBusy& operator=(const TBusy&) = delete;
+
+ private:
+  QPointer<QStatusBar> bar_;
 };
 
 } // namespace
@@ -66,7 +85,8 @@ TRunResult RunEngine(const std::string& projectFile, const QString& engineFolder
   const auto callStart = std::filesystem::file_time_type::clock::now();
   TEngineOutcome outcome;
   {
-    TWaitCursor wait;
+    const TBusy busy(parent, "Running the analysis of " +
+                                 QString::fromStdString(std::filesystem::path(projectFile).filename().string()) + "...");
     outcome = CallEngine(entry, names.parent_path());
   }
   library.Unload();

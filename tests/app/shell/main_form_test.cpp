@@ -2,6 +2,7 @@
 // analysis run on every example and with a broken engine, recent files, the
 // word processor and the headless door.
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QMdiArea>
@@ -161,6 +162,30 @@ class MainFormTest : public QObject {
       }
       TReportViewer* viewer = static_cast<TReportViewer*>(form.ShowChild("report"));
       QVERIFY(viewer->Text().contains("INPUT INFORMATION"));
+    }
+  }
+
+  void theWindowShowsItIsBusyWhileTheEngineRuns() {
+    QTemporaryDir engine;
+    QVERIFY(QFile::copy(QString(KORVA_BUSY_ENGINE), engine.path() + "/libkorva.so"));
+    for (const QString folder : {"busy", "throwing"}) {
+      const QString project = CopyExample("clay-pipe-english", folder);
+      TMainForm& form = NewForm(engine.path());
+      QVERIFY(form.OpenFileName(project, true));
+      const bool completed = form.RunAnalysis();
+      // However the call ended, the cursor and the status bar are back.
+      QVERIFY(!QApplication::overrideCursor());
+      QVERIFY2(form.statusBar()->currentMessage().isEmpty(), qPrintable(form.statusBar()->currentMessage()));
+      if (folder == QString("throwing")) {
+        QVERIFY(!completed);
+        QVERIFY2(services_.boxes.last().contains("the engine gave up"), qPrintable(services_.boxes.last()));
+        continue;
+      }
+      QVERIFY2(completed, qPrintable(services_.boxes.join(";")));
+      QFile seen(project.chopped(5) + ".kv6o");
+      QVERIFY(seen.open(QIODevice::ReadOnly));
+      QCOMPARE(QString(seen.readAll()), QString("cursor %1\nstatus Running the analysis of clay-pipe-english.kv6d...\n")
+                                            .arg(int(Qt::WaitCursor)));
     }
   }
 
