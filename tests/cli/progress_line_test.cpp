@@ -23,97 +23,87 @@ using cli::ProgressLine;
 
 constexpr std::string_view kClearLine = "\r\033[K";
 
-// A clock the test moves by hand.
-struct HandClock {
-  std::atomic<double> now{100};
-  cli::SecondsClock clock() {
-    return [this] { return now.load(); };
-  }
-};
-
 size_t draws(const std::string& text) {
   size_t n = 0;
   for (size_t at = text.find(kClearLine); at != std::string::npos; at = text.find(kClearLine, at + 1)) ++n;
   return n;
 }
 
-// The line as last drawn.
-std::string lastLine(const std::string& text) { return text.substr(text.rfind(kClearLine) + kClearLine.size()); }
+// A progress line drawn into a text, on a clock the test moves by hand.
+struct HandDrawn {
+  HandDrawn(size_t total, std::string_view unit, bool shown = true)
+      : progress(out, total, unit, shown, [this] { return now.load(); }) {}
+  // The line as last drawn.
+  std::string last() const { return out.str().substr(out.str().rfind(kClearLine) + kClearLine.size()); }
+
+  std::ostringstream out;
+  std::atomic<double> now{100};
+  ProgressLine progress;
+};
 
 TEST(ProgressLine, NotShownWritesOnlyThePrintedLines) {
-  std::ostringstream out;
-  HandClock time;
-  ProgressLine progress(out, 3, "projects", false, time.clock());
-  progress.print("a.kv6d: completed\n");
-  progress.caseDone(false);
-  time.now = 200;
-  progress.caseDone(true);
-  progress.caseDone(false);
-  progress.finish();
-  EXPECT_EQ(out.str(), "a.kv6d: completed\n");
+  HandDrawn d(3, "projects", false);
+  d.progress.print("a.kv6d: completed\n");
+  d.progress.caseDone(false);
+  d.now = 200;
+  d.progress.caseDone(true);
+  d.progress.caseDone(false);
+  d.progress.finish();
+  EXPECT_EQ(d.out.str(), "a.kv6d: completed\n");
 }
 
 TEST(ProgressLine, FiguresWorkedByHand) {
-  std::ostringstream out;
-  HandClock time;
-  ProgressLine progress(out, 200, "cases", true, time.clock());
-  EXPECT_EQ(lastLine(out.str()), "0/200 cases  0%  elapsed 0:00  left -:--");
-  for (int i = 0; i < 49; ++i) progress.caseDone(i == 7);
+  HandDrawn d(200, "cases");
+  EXPECT_EQ(d.last(), "0/200 cases  0%  elapsed 0:00  left -:--");
+  for (int i = 0; i < 49; ++i) d.progress.caseDone(i == 7);
   // 50 of 200 done in 10 s: 5 cases a second, 150 left take 30 s.
-  time.now = 110;
-  progress.caseDone(false);
-  EXPECT_EQ(lastLine(out.str()), "50/200 cases  25%  elapsed 0:10  left 0:30  1 stopped");
+  d.now = 110;
+  d.progress.caseDone(false);
+  EXPECT_EQ(d.last(), "50/200 cases  25%  elapsed 0:10  left 0:30  1 stopped");
   // 199 done in 80 s: the one left takes 80/199 s, under a second.
-  for (int i = 50; i < 198; ++i) progress.caseDone(false);
-  time.now = 180;
-  progress.caseDone(false);
-  EXPECT_EQ(lastLine(out.str()), "199/200 cases  99%  elapsed 1:20  left 0:00  1 stopped");
-  progress.caseDone(false);
-  time.now = 212.34;
-  progress.finish();
-  EXPECT_EQ(lastLine(out.str()), "200 cases, 199 completed, 1 stopped, wall time 1:52\n");
+  for (int i = 50; i < 198; ++i) d.progress.caseDone(false);
+  d.now = 180;
+  d.progress.caseDone(false);
+  EXPECT_EQ(d.last(), "199/200 cases  99%  elapsed 1:20  left 0:00  1 stopped");
+  d.progress.caseDone(false);
+  d.now = 212.34;
+  d.progress.finish();
+  EXPECT_EQ(d.last(), "200 cases, 199 completed, 1 stopped, wall time 1:52\n");
 }
 
 TEST(ProgressLine, FinalLineUnderAMinuteAndWhenCutShort) {
-  std::ostringstream out;
-  HandClock time;
-  ProgressLine progress(out, 10, "projects", true, time.clock());
-  for (int i = 0; i < 4; ++i) progress.caseDone(false);
-  time.now = 112.34;
-  progress.finish();
-  EXPECT_EQ(lastLine(out.str()), "4 of 10 projects, 4 completed, 0 stopped, wall time 12.3 s\n");
-  progress.caseDone(false); // nothing drawn after the final line
-  progress.finish();
-  EXPECT_EQ(lastLine(out.str()), "4 of 10 projects, 4 completed, 0 stopped, wall time 12.3 s\n");
+  HandDrawn d(10, "projects");
+  for (int i = 0; i < 4; ++i) d.progress.caseDone(false);
+  d.now = 112.34;
+  d.progress.finish();
+  EXPECT_EQ(d.last(), "4 of 10 projects, 4 completed, 0 stopped, wall time 12.3 s\n");
+  d.progress.caseDone(false); // nothing drawn after the final line
+  d.progress.finish();
+  EXPECT_EQ(d.last(), "4 of 10 projects, 4 completed, 0 stopped, wall time 12.3 s\n");
 }
 
 TEST(ProgressLine, RedrawsAtMostTenTimesASecond) {
-  std::ostringstream out;
-  HandClock time;
-  ProgressLine progress(out, 10000, "cases", true, time.clock());
+  HandDrawn d(10000, "cases");
   // 10,000 cases a millisecond apart: 10 s, so the first line, at most 100
   // redraws, and the final line.
   for (int i = 0; i < 10000; ++i) {
-    time.now = time.now + 0.001;
-    progress.caseDone(false);
+    d.now = d.now + 0.001;
+    d.progress.caseDone(false);
   }
-  progress.finish();
-  EXPECT_LE(draws(out.str()), 1u + 100u + 1u);
-  EXPECT_GE(draws(out.str()), 90u); // and it does keep redrawing
+  d.progress.finish();
+  EXPECT_LE(draws(d.out.str()), 1u + 100u + 1u);
+  EXPECT_GE(draws(d.out.str()), 90u); // and it does keep redrawing
   // Many cases at one instant draw nothing more.
-  std::ostringstream burst;
-  ProgressLine still(burst, 1000, "cases", true, time.clock());
-  for (int i = 0; i < 1000; ++i) still.caseDone(false);
-  EXPECT_EQ(draws(burst.str()), 1u);
+  HandDrawn still(1000, "cases");
+  for (int i = 0; i < 1000; ++i) still.progress.caseDone(false);
+  EXPECT_EQ(draws(still.out.str()), 1u);
 }
 
 TEST(ProgressLine, PrintedLinesGoAboveTheLine) {
-  std::ostringstream out;
-  HandClock time;
-  ProgressLine progress(out, 2, "projects", true, time.clock());
-  const std::string first = out.str();
-  progress.print("a.kv6d: stopped\n  the file ends\n");
-  EXPECT_EQ(out.str(), first + "\r\033[Ka.kv6d: stopped\n  the file ends\n0/2 projects  0%  elapsed 0:00  left -:--");
+  HandDrawn d(2, "projects");
+  const std::string first = d.out.str();
+  d.progress.print("a.kv6d: stopped\n  the file ends\n");
+  EXPECT_EQ(d.out.str(), first + "\r\033[Ka.kv6d: stopped\n  the file ends\n0/2 projects  0%  elapsed 0:00  left -:--");
 }
 
 TEST(ProgressLine, CountsEveryCaseFromManyThreads) {
@@ -128,7 +118,8 @@ TEST(ProgressLine, CountsEveryCaseFromManyThreads) {
     });
   }
   progress.finish();
-  EXPECT_EQ(lastLine(out.str()).substr(0, 49), "20000 cases, 19900 completed, 100 stopped, wall t");
+  const std::string final = out.str().substr(out.str().rfind(kClearLine) + kClearLine.size());
+  EXPECT_EQ(final.rfind("20000 cases, 19900 completed, 100 stopped, wall time ", 0), 0u) << final;
 }
 
 TEST(ProgressLine, ClockText) {

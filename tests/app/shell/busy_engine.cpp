@@ -7,29 +7,17 @@
 #include <cstdint>
 #include <fstream>
 #include <stdexcept>
-#include <string>
 
-namespace {
-
-std::string Field(std::istream& in) {
-  std::string line;
-  std::getline(in, line);
-  while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
-  return line;
-}
-
-} // namespace
+#include "support/engine_names.h"
 
 extern "C" __attribute__((visibility("default"))) std::int32_t _IKORVA(std::int32_t) {
-  std::ifstream names("names.dat", std::ios::binary);
-  Field(names); // version
-  const std::string project = Field(names), report = Field(names);
-  if (project.find("throwing") != std::string::npos) throw std::runtime_error("the engine gave up");
+  const korva::test::EngineNames names = korva::test::ReadEngineNames();
+  if (names.project.find("throwing") != std::string::npos) throw std::runtime_error("the engine gave up");
   const QCursor* cursor = QApplication::overrideCursor();
   QString status;
   for (QWidget* widget : QApplication::topLevelWidgets())
     if (auto* window = qobject_cast<QMainWindow*>(widget)) status = window->statusBar()->currentMessage();
-  std::ofstream(report, std::ios::binary) << "cursor " << (cursor ? int(cursor->shape()) : -1) << '\n'
-                                          << "status " << status.toStdString() << '\n';
+  std::ofstream(names.report, std::ios::binary) << "cursor " << (cursor ? int(cursor->shape()) : -1) << '\n'
+                                                << "status " << status.toStdString() << '\n';
   return 0;
 }
