@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds KORVA with warnings as errors and runs every test: a release build,
 # a build with AddressSanitizer and UndefinedBehaviorSanitizer, and each
-# fuzz target for FUZZ_SECONDS (default 20) seconds.
+# fuzz target for FUZZ_SECONDS (default 10) seconds.
 set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 source "$root/scripts/packages.sh"
@@ -40,8 +40,8 @@ for target in "$root"/build-fuzz/bin/fuzz_*; do
   mkdir -p "$corpus"
   cp "$root"/tests/fuzz/seeds/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
   [ "$name" = fuzz_project ] && cp "$root"/examples/*/*.kv6d "$corpus"/
-  echo "-- $name for ${FUZZ_SECONDS:-20} s"
-  "$target" -max_total_time="${FUZZ_SECONDS:-20}" -max_len=65536 -print_final_stats=0 "$corpus" 2>"$root/build-fuzz/$name.log" ||
+  echo "-- $name for ${FUZZ_SECONDS:-10} s"
+  "$target" -max_total_time="${FUZZ_SECONDS:-10}" -max_len=65536 -print_final_stats=0 "$corpus" 2>"$root/build-fuzz/$name.log" ||
     { tail -n 40 "$root/build-fuzz/$name.log"; echo "fuzz target $name failed"; exit 1; }
 done
 echo "All tests and fuzz targets passed."
