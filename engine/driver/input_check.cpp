@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "methods/pile_types.h"
 #include "model/constants.h"
 #include "model/method_numbers.h"
 
@@ -57,8 +58,16 @@ class Checker {
   bool stress(F field, real v, int row) { return value(field, in_.english() ? v * kPoundsPerKip : v, row); }
 
   // A rule of the analysis on a value within its range.
-  void rule(bool holds, F field, int row, real shown, const std::string& message) {
-    if (analysis_ && !holds) add(field, row, shown, message);
+  void rule(F field, int row, real shown, const std::optional<std::string>& problem) {
+    if (analysis_ && problem) add(field, row, shown, *problem);
+  }
+
+  // A dimension of the section: within its range and, for the analysis, as
+  // the pile's shape needs it; true when within the range.
+  bool section(F field, real v, bool circular) {
+    const auto problem = analysis_ ? sectionProblem(field, v, circular) : rangeProblem(field, v);
+    if (problem) add(field, 0, v, *problem);
+    return !rangeProblem(field, v);
   }
 
   // The cone data file's values are read in the project's units: a file of
@@ -74,76 +83,51 @@ class Checker {
   void pile() {
     value(F::UnitSystem, in_.unitSystem);
     value(F::PrintIncrement, in_.printIncrement);
-    const bool circular = !(in_.perimeterNc > kNotGivenBelow);
-    const bool perimeterGiven = value(F::Perimeter, in_.perimeterNc);
-    const bool tipAreaGiven = value(F::TipArea, in_.tipAreaEntered);
+    // The engine takes a perimeter above 0 for a noncircular section; an
+    // H-pile is one whatever the file says, as the report calls it.
+    const bool noncircular = in_.perimeterNc > kNotGivenBelow;
+    const bool circularShape = !noncircular && in_.pileType != kHPile;
+    section(F::Perimeter, in_.perimeterNc, circularShape);
+    if (section(F::TipArea, in_.tipAreaEntered, circularShape)) withinOutline(F::TipArea, in_.tipAreaEntered, 0);
     const real od = in_.outsideDiameterEntered, id = in_.insideDiameterEntered;
-    const bool odGiven = value(F::OutsideDiameter, od);
-    if (odGiven) rule(!circular || od > 0, F::OutsideDiameter, 0, od, "Entry must be greater than 0.");
-    outlineGiven_ = perimeterGiven && odGiven;
-    if (tipAreaGiven) withinOutline(F::TipArea, in_.tipAreaEntered, 0);
-    if (value(F::InsideDiameter, id) && odGiven)
-      rule(!circular || id == 0 || id < od, F::InsideDiameter, 0, id,
-           "Entry must be smaller than the outside diameter " + shownValue(od) + ".");
+    const bool odGiven = section(F::OutsideDiameter, od, circularShape);
+    if (value(F::InsideDiameter, id) && odGiven && !noncircular)
+      rule(F::InsideDiameter, 0, id, insideDiameterProblem(id, od));
     value(F::ElasticModulus, in_.elasticModulus);
-    lengthGiven_ = value(F::TotalLength, in_.totalLength);
+    value(F::TotalLength, in_.totalLength);
     withinPile(F::StickUp, in_.stickupLength);
     if (!in_.endSectionGiven) return;
     value(F::EndSectionLength, in_.enhancedLength);
     const real endId = in_.enhancedInsideDiameter;
     if (value(F::EndSectionInsideDiameter, endId) && odGiven)
-      rule(endId == 0 || endId < in_.outsideDiameter, F::EndSectionInsideDiameter, 0, endId,
-           "Entry must be smaller than the outside diameter " + shownValue(in_.outsideDiameter) + ".");
+      rule(F::EndSectionInsideDiameter, 0, endId, insideDiameterProblem(endId, in_.outsideDiameter));
   }
 
-  // An area of the section (in2 / m2): no larger than the area its outline
-  // encloses, a circle of the outside diameter or, for a noncircular pile,
-  // the circle of its perimeter, the largest area any outline of that
-  // perimeter encloses.
   void withinOutline(F field, real area, int row) {
-    if (!outlineGiven_) return;
-    const bool circular = !(in_.perimeterNc > kNotGivenBelow);
-    const real d = circular ? in_.outsideDiameterEntered : in_.perimeterNc / std::numbers::pi;
-    real enclosed = std::numbers::pi / 4 * d * d;
-    if (!in_.english()) enclosed /= kSquareMillimetresPerSquareMetre;
-    rule(area <= enclosed, field, row, area,
-         "Entry must be at most " + sixDigits(enclosed) + ", the area within the pile's outline.");
+    rule(field, row, area, outlineAreaProblem(area, in_.outsideDiameterEntered, in_.perimeterNc, in_.english()));
   }
 
-  // A length measured down the pile: below the total pile length.
   void withinPile(F field, real length) {
-    if (value(field, length) && lengthGiven_)
-      rule(length < in_.totalLength, field, 0, length,
-           "Entry must be smaller than the total pile length " + shownValue(in_.totalLength) + ".");
+    if (value(field, length)) rule(field, 0, length, withinPileProblem(length, in_.totalLength));
   }
 
   void options() {
     withinPile(F::ZeroFrictionLength, in_.zeroFrictionLength);
     value(F::Increment, in_.increment);
     value(F::PileType, in_.pileType);
-    if (value(F::TaperAngle, in_.taperAngle) && in_.taperAngle > 0 && lengthGiven_) taperKeepsATip();
+    // The tip's diameter shrinks with any taper, whatever the pile type and the methods.
+    if (value(F::TaperAngle, in_.taperAngle))
+      rule(F::TaperAngle, 0, in_.taperAngle,
+           taperProblem(in_.taperAngle, in_.outsideDiameter, in_.totalLength, in_.english()));
     const int method = in_.loadTransferMethod;
-    if (value(F::LoadTransferMethod, method))
-      rule(in_.offshore == 1 || method <= kCodeGeneral, F::LoadTransferMethod, 0, method,
+    if (value(F::LoadTransferMethod, method) && in_.offshore != 1 && method > kCodeGeneral)
+      rule(F::LoadTransferMethod, 0, method,
            "Entry must be between 1 and " + std::to_string(kCodeGeneral) + " without the offshore methods.");
     value(F::OffshoreSwitch, in_.offshore);
     value(F::ReducedFactorsSwitch, in_.useReducedValues);
     for (int code = 1; code <= kMethodFlags; ++code) value(F::MethodFlag, in_.methodFlags[static_cast<size_t>(code - 1)], code);
     value(F::ProfileBottom, in_.profileBottom);
     if (value(F::ConstantArea, in_.constantArea)) withinOutline(F::ConstantArea, in_.constantArea, 0);
-  }
-
-  // The tip diameter D - 2 L tan(taper) stays above 0, whatever the pile type
-  // and the methods: the tip area and the FHWA perimeter shrink with any taper.
-  void taperKeepsATip() {
-    const real d = in_.outsideDiameter; // the equivalent diameter of a noncircular pile
-    const real l = in_.totalLength * (in_.english() ? kInchesPerFoot : kMillimetresPerMetre);
-    const real taper = in_.taperAngle;
-    if (d - 2 * l * std::tan(taper * kRadPerDegree) > 0) return;
-    const real largest = std::atan((d / 2) / l) / kRadPerDegree;
-    rule(false, F::TaperAngle, 0, taper,
-         "Taper angle is large since it generates a negative diameter at tip of pile. Taper angle should be smaller "
-         "than " + threeDecimals(largest) + " degrees. Please check input data");
   }
 
   void soilRow(int i) {
@@ -177,30 +161,13 @@ class Checker {
   void layerGoesDown(int i, real depth) {
     if (i % 2 != 0) return;
     const bool first = i == 2;
-    const real above = in_.soil[static_cast<size_t>(first ? 0 : i - 3)].depth;
-    rule(depth > above, F::Depth, i, depth,
-         "Entry must be greater than " + shownValue(above) +
-             (first ? ", the depth of the layer's top." : ", the bottom of the layer above."));
+    rule(F::Depth, i, depth, layerBottomProblem(depth, in_.soil[static_cast<size_t>(first ? 0 : i - 3)].depth, first));
   }
 
   // A sand row takes its friction angle as entered, moved by the run's
   // shift, or from its blow count.
   void sandHasAnAngle(int i, const SoilPoint& p) {
-    const real most = inputField(F::FrictionAngle).max;
-    const std::string range =
-        "between " + shownValue(kLeastSandFrictionAngle) + " and " + shownValue(most) + ".";
-    if (!(p.phi >= kNotGivenBelow)) {
-      rule(p.nSpt > 0, F::FrictionAngle, i, p.phi, "a sand row needs a friction angle or a blow count above 0.");
-      return;
-    }
-    const real shift = options_.phiShift;
-    const real phi = p.phi + shift;
-    const bool within = phi >= kLeastSandFrictionAngle && phi <= most;
-    if (shift == 0)
-      rule(within, F::FrictionAngle, i, p.phi, "Entry must be 0 (taken from the blow count) or " + range);
-    else
-      rule(within, F::FrictionAngle, i, p.phi,
-           "shifted by " + shownValue(shift) + " it is " + shownValue(phi) + "; a friction angle must be " + range);
+    rule(F::FrictionAngle, i, p.phi, sandFrictionAngleProblem(p.phi, p.nSpt, options_.phiShift));
   }
 
   void laterRecords() {
@@ -216,8 +183,7 @@ class Checker {
         const size_t r = static_cast<size_t>(i - 1);
         value(F::SectionDistance, in_.sectionDistance[r], i);
         if (!value(F::SectionArea, in_.sectionArea[r], i)) continue;
-        rule(in_.sectionOption != 2 || in_.sectionArea[r] > 0, F::SectionArea, i, in_.sectionArea[r],
-             "Entry must be greater than 0.");
+        if (in_.sectionOption == 2) rule(F::SectionArea, i, in_.sectionArea[r], aboveMinProblem(F::SectionArea, in_.sectionArea[r]));
         withinOutline(F::SectionArea, in_.sectionArea[r], i);
       }
     }
@@ -225,9 +191,8 @@ class Checker {
     value(F::CriticalDepth, in_.criticalDepthUser);
     // The Unified method runs only when selected: as the load-transfer method it must be.
     const int unified = in_.methodFlags[static_cast<size_t>(kCodeUnified - 1)];
-    if (value(F::UnifiedMethodFlag, unified))
-      rule(in_.loadTransferMethod != kCodeUnified || unified == 1, F::UnifiedMethodFlag, 0, unified,
-           "Entry must be 1 with the Unified method as the load-transfer method.");
+    if (value(F::UnifiedMethodFlag, unified) && in_.loadTransferMethod == kCodeUnified && unified != 1)
+      rule(F::UnifiedMethodFlag, 0, unified, "Entry must be 1 with the Unified method as the load-transfer method.");
     value(F::UnifiedInterfaceAngle, in_.unifiedInterfaceAngle);
     value(F::UnifiedClayFactor, in_.unifiedClayFactor);
   }
@@ -236,8 +201,6 @@ class Checker {
   const ConeData& cone_;
   const RunOptions& options_;
   const bool analysis_;
-  bool lengthGiven_ = false;
-  bool outlineGiven_ = false; // the perimeter and the outside diameter are within their ranges
   std::vector<InputProblem> problems_;
 };
 
@@ -253,6 +216,59 @@ std::vector<InputProblem> checkFileRanges(const ProjectInput& input, const ConeD
 
 std::string problemText(const InputProblem& problem, const std::string& projectLabel, const std::string& coneLabel) {
   return (problem.coneFile ? coneLabel : projectLabel) + ", " + problem.message;
+}
+
+std::optional<std::string> sectionProblem(InputField field, real value, bool circular) {
+  const bool needed = field == F::OutsideDiameter ? circular : !circular;
+  return needed ? aboveMinProblem(field, value) : rangeProblem(field, value);
+}
+
+std::optional<std::string> insideDiameterProblem(real inside, real outside) {
+  if (inside == 0 || inside < outside || rangeProblem(F::OutsideDiameter, outside)) return std::nullopt;
+  return "Entry must be smaller than the outside diameter " + shownValue(outside) + ".";
+}
+
+std::optional<std::string> withinPileProblem(real length, real totalLength) {
+  if (length < totalLength || analysisRangeProblem(F::TotalLength, totalLength)) return std::nullopt;
+  return "Entry must be smaller than the total pile length " + shownValue(totalLength) + ".";
+}
+
+std::optional<std::string> outlineAreaProblem(real area, real outsideDiameter, real perimeter, bool english) {
+  if (rangeProblem(F::Perimeter, perimeter) || rangeProblem(F::OutsideDiameter, outsideDiameter)) return std::nullopt;
+  const bool circular = !(perimeter > kNotGivenBelow);
+  const real d = circular ? outsideDiameter : perimeter / std::numbers::pi;
+  real enclosed = std::numbers::pi / 4 * d * d;
+  if (!english) enclosed /= kSquareMillimetresPerSquareMetre;
+  if (area <= enclosed) return std::nullopt;
+  return "Entry must be at most " + sixDigits(enclosed) + ", the area within the pile's outline.";
+}
+
+std::optional<std::string> taperProblem(real taper, real diameter, real totalLength, bool english) {
+  if (!(taper > 0) || analysisRangeProblem(F::TotalLength, totalLength)) return std::nullopt;
+  const real l = totalLength * (english ? kInchesPerFoot : kMillimetresPerMetre);
+  if (diameter - 2 * l * std::tan(taper * kRadPerDegree) > 0) return std::nullopt;
+  const real largest = std::atan((diameter / 2) / l) / kRadPerDegree;
+  return "Taper angle is large since it generates a negative diameter at tip of pile. Taper angle should be smaller "
+         "than " + threeDecimals(largest) + " degrees. Please check input data";
+}
+
+std::optional<std::string> layerBottomProblem(real bottom, real above, bool first) {
+  if (bottom > above) return std::nullopt;
+  return "Entry must be greater than " + shownValue(above) +
+         (first ? ", the depth of the layer's top." : ", the bottom of the layer above.");
+}
+
+std::optional<std::string> sandFrictionAngleProblem(real phi, real blowCount, real shift) {
+  if (!(phi >= kNotGivenBelow)) {
+    if (blowCount > 0) return std::nullopt;
+    return "a sand row needs a friction angle or a blow count above 0.";
+  }
+  const real most = inputField(F::FrictionAngle).max;
+  const real shifted = phi + shift;
+  if (shifted >= kLeastSandFrictionAngle && shifted <= most) return std::nullopt;
+  const std::string range = "between " + shownValue(kLeastSandFrictionAngle) + " and " + shownValue(most) + ".";
+  if (shift == 0) return "Entry must be 0 (taken from the blow count) or " + range;
+  return "shifted by " + shownValue(shift) + " it is " + shownValue(shifted) + "; a friction angle must be " + range;
 }
 
 } // namespace korva

@@ -12,6 +12,7 @@
 // place and words in the run.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,5 +47,39 @@ std::vector<InputProblem> checkFileRanges(const ProjectInput& input, const ConeD
 
 // A problem as a run prints it, naming its file: "pile.kv6d, record 10 ...".
 std::string problemText(const InputProblem& problem, const std::string& projectLabel, const std::string& coneLabel);
+
+// The rules between fields, each on the values it joins: the check holds a
+// project's files against them, and the window program's dialogs the values
+// they hold before a save. Each gives the message that refuses its value
+// (the first of them), or nothing.
+
+// A dimension of the section as the pile's shape needs it: the outside
+// diameter of a circular pile, the perimeter and the tip area of a
+// noncircular one above 0 (where 0 stands for none); else within its range.
+std::optional<std::string> sectionProblem(InputField field, real value, bool circular);
+// An inside diameter, of the pile or of its lower end section, smaller than
+// the outside diameter; 0 is none. Nothing while the outside diameter is out
+// of its range.
+std::optional<std::string> insideDiameterProblem(real inside, real outside);
+// A length measured down the pile (the stick-up, the zero-friction length)
+// shorter than the total pile length. Nothing while that is out of its range.
+std::optional<std::string> withinPileProblem(real length, real totalLength);
+// An area of the section (in2 / m2) no larger than the area its outline
+// encloses: the circle of the outside diameter or, for a noncircular pile
+// (a perimeter above 0, in / mm), the circle of its perimeter, the largest
+// area any outline of that perimeter encloses. Nothing while the perimeter
+// or the outside diameter is out of its range.
+std::optional<std::string> outlineAreaProblem(real area, real outsideDiameter, real perimeter, bool english);
+// A taper (degrees) that leaves the tip a diameter: D - 2 L tan(taper) above
+// 0, with D in in / mm (a noncircular pile's equivalent diameter) and the
+// total length L in ft / m. Nothing while L is out of its range.
+std::optional<std::string> taperProblem(real taper, real diameter, real totalLength, bool english);
+// A layer's bottom below the bottom of the layer above it; the first
+// layer's below the top of the profile (`above`).
+std::optional<std::string> layerBottomProblem(real bottom, real above, bool first);
+// A sand row's friction angle (degrees), moved by a run's shift: 0 with a
+// blow count above 0 (the angle then comes from the blow count), else
+// between kLeastSandFrictionAngle and the field's most.
+std::optional<std::string> sandFrictionAngleProblem(real phi, real blowCount, real shift = 0);
 
 } // namespace korva

@@ -176,6 +176,10 @@ std::optional<std::string> analysisRangeProblem(InputField field, double value) 
   return problemOf(f, value, f.aboveMin);
 }
 
+std::optional<std::string> aboveMinProblem(InputField field, double value) {
+  return problemOf(inputField(field), value, true);
+}
+
 std::string formattedValue(double value, std::chars_format format, int precision) {
   char buffer[400]; // room for the widest fixed notation of a double
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);

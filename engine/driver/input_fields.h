@@ -67,6 +67,10 @@ std::optional<std::string> rangeProblem(InputField field, double value);
 // The same and, for a dimension, a value above min: what the analysis takes.
 std::optional<std::string> analysisRangeProblem(InputField field, double value);
 
+// The range with min itself excluded: a value that must be given, where 0
+// otherwise stands for none (the perimeter of a noncircular pile).
+std::optional<std::string> aboveMinProblem(InputField field, double value);
+
 // A value in a notation and precision of std::to_chars, for messages.
 std::string formattedValue(double value, std::chars_format format, int precision);
 // A value as the messages show it, to 15 significant digits.

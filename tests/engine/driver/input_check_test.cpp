@@ -76,6 +76,16 @@ TEST(InputCheck, EachRuleNamesRecordFieldValueAndRange) {
        "record 4 (control integers), print increment 600: Entry must be between 1 and 500."},
       {edited({{kSection, "0  0 0 0 29000000 60 0"}}),
        "record 5 (pile section), outside diameter 0: Entry must be greater than 0."},
+      // A circular pile's outside diameter, a noncircular one's perimeter and
+      // tip area: above 0, which otherwise stands for none.
+      {edited({{kSection, "0  0 -24 0 29000000 60 0"}}),
+       "record 5 (pile section), outside diameter -24: Entry must be greater than 0."},
+      {edited({{kSection, "40  0 0 0 29000000 60 0"}}),
+       "record 5 (pile section), tip area 0: Entry must be greater than 0."},
+      // An H-pile is noncircular whatever its perimeter: without one the
+      // engine would analyse the circle of its outside diameter.
+      {edited({{kOptions, "0 1 6 0 4 0 0"}}),
+       "record 5 (pile section), perimeter 0: Entry must be greater than 0."},
       {edited({{kSection, "0  0 24 24 29000000 60 0"}}),
        "record 5 (pile section), inside diameter 24: Entry must be smaller than the outside diameter 24."},
       {edited({{kSection, "0  0 24 22.5 0 60 0"}}),
