@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "components/entry/evaluator.h"
 #include "components/entry/grid_table.h"
 #include "components/entry/table_errors.h"
 #include "components/entry/table_stream.h"
@@ -52,6 +53,12 @@ void TColumn::CopyDefinition(const TColumn& from) {
   headers_ = from.headers_;
   shown_ = from.shown_;
   group_ = from.group_;
+  entryCheck_ = from.entryCheck_;
+}
+
+void TColumn::CheckEntry(int row, long double value) const {
+  if (!entryCheck_ || table_->Editor() == nullptr) return;
+  if (std::string refusal = entryCheck_(*this, row, value); !refusal.empty()) throw EAssignError(refusal);
 }
 
 std::pair<int, int> TColumn::StoredRows(int row) const {

@@ -69,6 +69,13 @@ class TColumn {
   virtual std::string CellText(int row) const;
   virtual void SetCellText(int row, std::string_view text);
 
+  // The program's check of a number typed into a cell while the table's
+  // editor is open: the message that refuses value in row, or empty. It takes
+  // the place of an integer column's own range; a clone (a sub-table's
+  // column, from its template) keeps it.
+  using EntryCheck = std::function<std::string(const TColumn& column, int row, long double value)>;
+  void SetEntryCheck(EntryCheck check) { entryCheck_ = std::move(check); }
+
   virtual bool HoldsChangedData() const { return false; }
   virtual void ResetChanged() {}
   // Editor controls of its own (drop-down lists, buttons) instead of text cells.
@@ -95,6 +102,9 @@ class TColumn {
   int HeaderWidth(const TextMeasure& measure) const;
   // Called once per row stored.
   void NotifyRow(int row) const;
+  bool HasEntryCheck() const { return static_cast<bool>(entryCheck_); }
+  // Raises EAssignError with the entry check's message while the editor is open.
+  void CheckEntry(int row, long double value) const;
 
   int rowCount_ = 0;
 
@@ -103,6 +113,7 @@ class TColumn {
   std::vector<std::string> headers_;
   bool shown_ = true;
   bool group_ = false;
+  EntryCheck entryCheck_;
 };
 
 // A handle on one cell: its column and row.

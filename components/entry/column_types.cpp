@@ -154,8 +154,10 @@ void TIntColumn::SetCellText(int row, std::string_view text) {
   const bool editing = Table().Editor() != nullptr;
   if (editing && !IsWhole(value)) throw EAssignError("Entry must be an integer.");
   const long double rounded = RoundHalfEven(value);
-  if (!WithinInt32(rounded) || (editing && (rounded < minimum_ || rounded > maximum_)))
+  const bool outside = rounded < minimum_ || rounded > maximum_;
+  if (!WithinInt32(rounded) || (editing && outside && !HasEntryCheck()))
     throw EAssignError(RangeMessage(minimum_, maximum_));
+  CheckEntry(row, rounded);
   SetInteger(row, static_cast<int>(rounded));
 }
 
@@ -267,7 +269,11 @@ void TFloatColumn::Store(int row, long double value) {
 
 std::string TFloatColumn::CellText(int row) const { return FormatGeneral(AsFloat(row), 8); }
 
-void TFloatColumn::SetCellText(int row, std::string_view text) { SetFloat(row, EvaluateExpression(text)); }
+void TFloatColumn::SetCellText(int row, std::string_view text) {
+  const long double value = EvaluateExpression(text);
+  CheckEntry(row, value);
+  SetFloat(row, value);
+}
 
 int TFloatColumn::Width(const TextMeasure& measure) const {
   return std::max(MinimumWidth(measure, 0.5L), HeaderWidth(measure));

@@ -78,6 +78,13 @@ void TDataEdit::SetIntegerOnly(bool on) {
   }
 }
 
+void TDataEdit::SetRule(Rule rule) {
+  rule_ = std::move(rule);
+  ruleGivenText_ = text_;
+  long double given = 0;
+  ruleGivenRefused_ = rule_ && CurrentNumber(given) && !rule_(given).empty();
+}
+
 void TDataEdit::SetUnits(int system) { units_ = std::clamp(system, kEnglishUnits, kDimensionUnits); }
 
 std::string TDataEdit::LabelText() const {
@@ -111,7 +118,13 @@ long double TDataEdit::CheckedNumber() const {
   if (integerOnly_ && n != std::trunc(n)) throw EIntError("Entry must be an integer.");
   if (n < minVal_) throw EMinError("Entry must be greater than or equal to " + Format(minVal_));
   if (!(n <= maxVal_)) throw EMaxError("Entry must be less than or equal to " + Format(maxVal_));
+  if (rule_ && (text_ != ruleGivenText_ || !ruleGivenRefused_))
+    if (std::string refusal = rule_(n); !refusal.empty()) throw ERuleError(refusal);
   return n;
+}
+
+std::string TDataEdit::Named(const std::string& message) const {
+  return name_.empty() ? message : name_ + ": " + message;
 }
 
 bool TDataEdit::Validate() {
@@ -123,13 +136,15 @@ bool TDataEdit::Validate() {
   } catch (const EAssignError& e) {
     message_ = integerOnly_ ? "Entry must be a valid integer." : e.what();
   } catch (const EIntError& e) {
-    message_ = e.what();
+    message_ = Named(e.what());
   } catch (const EMinError& e) {
-    message_ = e.what();
+    message_ = Named(e.what());
     SetNumber(minVal_);
   } catch (const EMaxError& e) {
-    message_ = e.what();
+    message_ = Named(e.what());
     SetNumber(maxVal_);
+  } catch (const ERuleError& e) {
+    message_ = Named(e.what());
   }
   return valid_;
 }

@@ -6,6 +6,7 @@
 // evaluates it, checks the range and writes it back as a plain number.
 #pragma once
 
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,11 @@ class EMinError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 class EMaxError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+// A value within the range that the field's rule refuses.
+class ERuleError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -49,6 +55,19 @@ class TDataEdit {
   void SetUnitsString(std::string dimension) { unitsString_ = std::move(dimension); }
   int Units() const { return units_; }
   void SetUnits(int system); // limited to 1 to 3
+  // The field's name in the messages that refuse a number ("Outer Diameter,
+  // OD: Entry must be ..."); without one they are the bare messages.
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  // A rule beyond the range (the program's input check): the message that
+  // refuses a value, empty when it takes it. The exit check holds an entry
+  // against it after the range; a refused entry keeps its text. A text left
+  // as it was when the rule was given is refused only when the rule took it
+  // then: a problem the field came with is not the user's entry.
+  using Rule = std::function<std::string(long double value)>;
+  void SetRule(Rule rule);
+
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool on) { enabled_ = on; }
   std::string LabelText() const;
@@ -88,6 +107,8 @@ class TDataEdit {
   long double CheckedNumber() const;
   // The current value, unless the text does not evaluate.
   bool CurrentNumber(long double& x) const;
+  // A refusal's message with the field's name.
+  std::string Named(const std::string& message) const;
 
   std::string text_ = "0";
   long double minVal_ = std::numeric_limits<long double>::lowest();
@@ -95,6 +116,10 @@ class TDataEdit {
   bool integerOnly_ = false;
   bool hex_ = false;
   std::string caption_;
+  std::string name_;
+  Rule rule_;
+  std::string ruleGivenText_;
+  bool ruleGivenRefused_ = false;
   std::string unitsString_;
   int units_ = 1;
   bool enabled_ = true;

@@ -104,6 +104,13 @@ class TGridTable {
   void SetChangeHook(std::function<void()> hook) { changeHook_ = std::move(hook); }
   void NotifyChange() const;
 
+  // Values the editor proposes for a row the user adds or inserts, called
+  // for each new row with the other rows in place; none by default.
+  void SetRowProposal(std::function<void(int row)> propose) { rowProposal_ = std::move(propose); }
+  void ProposeRow(int row) const {
+    if (rowProposal_) rowProposal_(row);
+  }
+
   // The open editor, if any (cell entry validates more strictly while one is
   // open); it is told when the table goes.
   TTableEditor* Editor() const { return editor_; }
@@ -142,6 +149,7 @@ class TGridTable {
   bool loading_ = false;
   std::vector<std::unique_ptr<TColumn>> columns_;
   std::function<void()> changeHook_;
+  std::function<void(int row)> rowProposal_;
   TTableEditor* editor_ = nullptr;
   friend class TTableRegistry;  // keeps identifiers unique
 };

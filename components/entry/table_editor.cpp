@@ -61,6 +61,7 @@ bool TTableEditor::DeleteEnabled() const { return table_->RowCount() > table_->M
 int TTableEditor::AddRow() {
   const int first = table_->RowCount();
   table_->AddGroup();
+  for (int row = first; row < table_->RowCount(); ++row) table_->ProposeRow(row);
   table_->SetModified(true);
   return first;
 }
@@ -68,6 +69,8 @@ int TTableEditor::AddRow() {
 void TTableEditor::InsertRow(int currentRow) {
   CheckRow(currentRow);
   table_->InsertGroup(currentRow);
+  const int first = currentRow / table_->RowGroup() * table_->RowGroup();
+  for (int row = first; row < first + table_->RowGroup(); ++row) table_->ProposeRow(row);
   table_->SetModified(true);
 }
 

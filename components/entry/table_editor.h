@@ -55,6 +55,7 @@ class TTableEditor {
   bool InsertEnabled() const;
   bool DeleteEnabled() const;
   // "&Add Row": a group at the end; returns the first new row (to scroll to).
+  // Added and inserted rows take the values the table proposes for them.
   int AddRow();
   // "&Insert Row" and "&Delete Row" on the group of the current row; a row
   // outside the data rows raises ETableError "Grid.Row not in valid range".

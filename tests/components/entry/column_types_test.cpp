@@ -79,6 +79,36 @@ TEST_F(ColumnTypes, IntColumnChecksWholeNumbersAndRangeWhileTheEditorIsOpen) {
   }
 }
 
+// The program's check of an entry: asked only while the editor is open, with
+// the row and the value; kept by a clone; in an integer column in place of
+// the column's own range.
+TEST_F(ColumnTypes, EntryCheckRefusesWhileTheEditorIsOpen) {
+  auto& depth = table.AddColumn(std::make_unique<TFloatColumn>(table, "L2"));
+  auto& count = table.AddColumn(std::make_unique<TIntColumn>(table, 0, 0, 100));
+  const TColumn::EntryCheck belowTen = [](const TColumn&, int row, long double value) {
+    return value < 10 ? std::string() : "Row " + std::to_string(row + 1) + ": Entry must be below 10.";
+  };
+  depth.SetEntryCheck(belowTen);
+  count.SetEntryCheck(belowTen);
+  table.SetRowCount(2);
+  EXPECT_EQ(Entry(depth, 1, "12"), ""); // no editor: stored as typed
+  EXPECT_EQ(depth.AsFloat(1), 12);
+  {
+    TTableEditor editor(table);
+    EXPECT_EQ(Entry(depth, 1, "2*6"), "Row 2: Entry must be below 10.");
+    EXPECT_EQ(depth.AsFloat(1), 12);
+    EXPECT_EQ(Entry(depth, 1, "9.5"), "");
+    EXPECT_EQ(Entry(count, 0, "101"), "Row 1: Entry must be below 10."); // not the column's own words
+    EXPECT_EQ(Entry(count, 0, "2.5"), "Entry must be an integer.");
+    EXPECT_EQ(Entry(count, 0, "7"), "");
+  }
+  TGridTable copy(registry);
+  copy.AddColumn(depth.Clone(copy));
+  copy.SetRowCount(1);
+  TTableEditor editor(copy);
+  EXPECT_EQ(Entry(copy.Column(0), 0, "10"), "Row 1: Entry must be below 10.");
+}
+
 TEST_F(ColumnTypes, IntColumnWithoutEditorRoundsHalvesToEvenButStaysWithin32Bits) {
   auto& count = table.AddColumn(std::make_unique<TIntColumn>(table, 5, 0, 100));
   table.SetRowCount(1);

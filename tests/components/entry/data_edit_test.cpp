@@ -54,6 +54,64 @@ TEST(DataEdit, ExitCheckMessages) {
   }
 }
 
+// A named field with a rule beyond its range (a diameter above 0 and below
+// 24): each refusal names the field; the rule's keeps the typed text.
+TEST(DataEdit, RuleAndNameOfTheField) {
+  const auto belowTwentyFour = [](long double x) {
+    return x > 0 && x < 24 ? std::string() : std::string("Entry must be above 0 and below 24.");
+  };
+  struct Case {
+    const char* typed;
+    const char* message;
+    const char* textAfter;
+  };
+  const Case cases[] = {
+      {"30", "Inner Diameter, ID: Entry must be above 0 and below 24.", "30"},
+      {"0", "Inner Diameter, ID: Entry must be above 0 and below 24.", "0"},
+      {"-1", "Inner Diameter, ID: Entry must be greater than or equal to 0", "0"},
+      {"1e6", "Inner Diameter, ID: Entry must be less than or equal to 1000", "1000"},
+      {"x", "Entry could not be evaluated:\ninvalid character(s) in expression", "x"}, // not a number: no name
+      {"2*11", "", "22"},
+  };
+  for (const Case& c : cases) {
+    TDataEdit edit;
+    edit.SetMinVal(0);
+    edit.SetMaxVal(1000);
+    edit.SetName("Inner Diameter, ID");
+    edit.SetNumber(22.5);
+    edit.SetRule(belowTwentyFour);
+    EXPECT_EQ(enter(edit, c.typed), *c.message == 0) << c.typed;
+    EXPECT_EQ(edit.Message(), c.message) << c.typed;
+    EXPECT_EQ(edit.Text(), c.textAfter) << c.typed;
+  }
+}
+
+// A value the rule refused when it was given (a stored problem) passes while
+// its text is left as it was; typed again, it is held against the rule. A
+// value the rule took when given is held against it whenever the rule's
+// other values change (an inside diameter left as it was, the outside one
+// made smaller).
+TEST(DataEdit, RuleLeavesOnlyAProblemTheFieldCameWith) {
+  TDataEdit stored;
+  stored.SetNumber(0);
+  stored.SetRule([](long double x) { return x > 0 ? std::string() : std::string("Entry must be greater than 0."); });
+  EXPECT_TRUE(stored.Validate());
+  EXPECT_FALSE(enter(stored, "0-0"));
+  EXPECT_EQ(stored.Message(), "Entry must be greater than 0.");
+  EXPECT_TRUE(enter(stored, "5"));
+
+  long double outside = 24;
+  TDataEdit inside;
+  inside.SetNumber(22.5);
+  inside.SetRule([&outside](long double x) {
+    return x < outside ? std::string() : std::string("Entry must be smaller than the outside diameter.");
+  });
+  EXPECT_TRUE(inside.Validate());
+  outside = 20;
+  EXPECT_FALSE(inside.Validate());
+  EXPECT_EQ(inside.Text(), "22.5");
+}
+
 TEST(DataEdit, BoundsThemselvesAreValid) {
   TDataEdit edit;
   edit.SetMinVal(0.5);

@@ -93,6 +93,26 @@ TEST_F(TableEditor, CommitShowsTheColumnMessageAndKeepsTheValue) {
   EXPECT_THROW(e.CommitCell(0, 1, "1"), ETableError);
 }
 
+// Added and inserted rows (a whole group each) take what the table proposes for them.
+TEST_F(TableEditor, AddedAndInsertedRowsTakeTheTablesProposal) {
+  auto& depth = table.AddColumn(std::make_unique<TFloatColumn>(table, "L2"));
+  table.SetRowGroup(2);
+  table.SetRowCount(4);
+  for (int row = 0; row < 4; ++row) depth.SetFloat(row, 10.0L * (row + 1));
+  std::vector<int> proposed;
+  table.SetRowProposal([&](int row) {
+    proposed.push_back(row);
+    depth.SetFloat(row, 100 + row);
+  });
+  TTableEditor& e = Open();
+  EXPECT_EQ(e.AddRow(), 4);
+  EXPECT_EQ(proposed, (std::vector<int>{4, 5}));
+  e.InsertRow(3); // the group of rows 2 and 3
+  EXPECT_EQ(proposed, (std::vector<int>{4, 5, 2, 3}));
+  const std::vector<long double> expected{10, 20, 102, 103, 30, 40, 104, 105};
+  for (int row = 0; row < table.RowCount(); ++row) EXPECT_EQ(depth.AsFloat(row), expected[row]) << row;
+}
+
 TEST_F(TableEditor, EnterMovesDownThenToTheNextColumn) {
   table.AddColumn(std::make_unique<TFloatColumn>(table));
   table.AddColumn(std::make_unique<TFloatColumn>(table)).SetShown(false);
