@@ -100,8 +100,8 @@ TSaveReport TProgramData::Save() {
 }
 
 TDriveabilityPile TProgramData::PrepareDriveabilityPile() {
-  if (Circular) Perimeter = 3.1416L * OutsideDiameter;
-  GwiPerimeter = Perimeter / (UnitSystem == 1 ? 12 : 1000);
+  // A circular pile's perimeter is its circle's; Perimeter keeps what the user typed.
+  GwiPerimeter = (Circular ? 3.1416L * OutsideDiameter : Perimeter) / (UnitSystem == 1 ? 12 : 1000);
   return {Title, UnitSystem, PileType, DriveabilityArea(), ElasticModulus, GwiPerimeter};
 }
 
@@ -143,7 +143,6 @@ void TProgramData::SetUnitSystem(int type) {
 }
 
 void TProgramData::TakePlotData(const TPlotData& plot) {
-  if (Perimeter < 0.000001L) Perimeter = OutsideDiameter * 3.1416L;
   ResistanceProfile = ResistanceProfileOf(plot, MethodFlags, OffshoreMethods);
 }
 

@@ -61,13 +61,13 @@ class TProgramData {
   void SetUnitSystem(int type);
 
   // Keeps the load-transfer method's curve of a plot data file as the
-  // resistance profile, and gives a circular pile its perimeter.
+  // resistance profile; Perimeter stays as the user typed it.
   void TakePlotData(const TPlotData& plot);
 
   // The pile's area in the driveability file: in2 (English) or cm2 (SI).
   long double DriveabilityArea() const;
-  // The pile as the driveability file takes it; gives a circular pile its
-  // perimeter and works out GwiPerimeter, as every save does.
+  // The pile as the driveability file takes it; works out GwiPerimeter (a
+  // circular pile's from its outside diameter), as every save does.
   TDriveabilityPile PrepareDriveabilityPile();
 
   ProjectTables& Tables() const { return *tables_; }

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "app/project/entry_rules.h"
 #include "components/entry/table_stream.h"
 #include "components/entry/units.h"
+#include "driver/input_check.h"
 
 namespace korva {
 namespace {
@@ -29,6 +31,12 @@ void ShowColumns(TGridTable& table, bool sand, bool offshore, bool userSpecified
   table.NotifyChange();
 }
 
+std::vector<long double> Bottoms(const TGridTable& d) {
+  std::vector<long double> bottoms;
+  for (int layer = 0; layer < d.RowCount(); ++layer) bottoms.push_back(d.Cell(layer_column::kBottomDepth, layer).AsFloat());
+  return bottoms;
+}
+
 } // namespace
 
 ProjectTables::ProjectTables() : tables_(ReadTables(kProjectTableDefinitions, registry_)) {
@@ -44,6 +52,63 @@ ProjectTables::ProjectTables() : tables_(ReadTables(kProjectTableDefinitions, re
   sectionalData_ = find("Sectionaldata");
   clayComments_ = clay_->Comments();
   VisibleOffshoreColumns(0, 4);
+  CheckEntries();
+}
+
+void ProjectTables::CheckEntries() {
+  const auto check = [this](TGridTable& table, std::span<const TColumnField> fields) {
+    for (const TColumnField& entry : fields)
+      table.Column(entry.column).SetEntryCheck([this, field = entry.field](const TColumn& column, int row, long double value) {
+        return EntryProblem(field, column, row, value);
+      });
+  };
+  check(*d_, kLayerFields);
+  check(*sand_, kSandFields);
+  check(*clay_, kClayFields);
+  check(*tzDepth_, std::array{TColumnField{0, InputField::ExtraTzDepth}});
+  check(*sectionalData_, std::array{TColumnField{0, InputField::SectionDistance}, TColumnField{1, InputField::SectionArea}});
+  d_->SetRowProposal([this](int row) {
+    d_->Cell(layer_column::kBottomDepth, row).SetFloat(ProposedLayerBottom(Bottoms(*d_), row));
+  });
+}
+
+std::string ProjectTables::CellName(const TColumn& column, int row) const {
+  const TGridTable& table = column.Table();
+  std::string where = "Row " + std::to_string(row + 1);
+  if (&table == d_) where = "Layer " + std::to_string(row + 1);
+  if (table.Parent() == d_) where = "Layer " + std::to_string(table.Number()) + (row == 0 ? " top" : " bottom");
+  std::string header;
+  for (const std::string& line : column.Headers()) header += line + " ";
+  return where + ", " + EntryName(header);
+}
+
+std::string ProjectTables::EntryProblem(InputField field, const TColumn& column, int row, long double value) const {
+  const auto named = [&](const std::optional<std::string>& problem) {
+    return problem ? CellName(column, row) + ": " + *problem : std::string();
+  };
+  if (std::string range = RangeEntryProblem(field, value); !range.empty()) return named(range);
+  const TGridTable& table = column.Table();
+  switch (field) {
+    case InputField::Depth: return BottomEntryProblem(column, row, value);
+    case InputField::FrictionAngle:
+      return named(sandFrictionAngleProblem(value, table.Cell(sand_column::kBlowCount, row).AsInteger()));
+    case InputField::BlowCount:
+      // A row without a friction angle takes it from the blow count.
+      if (table.Cell(sand_column::kFrictionAngle, row).AsFloat() > 0) return {};
+      return named(sandFrictionAngleProblem(0, value));
+    default: return {};
+  }
+}
+
+// The layer's bottom below the one above it, and the next layer's below it
+// unless that was out of step already.
+std::string ProjectTables::BottomEntryProblem(const TColumn& column, int row, long double value) const {
+  const std::vector<long double> bottoms = Bottoms(*d_);
+  const auto at = [&bottoms](int layer) { return layer >= 0 ? bottoms[static_cast<std::size_t>(layer)] : 0.0L; };
+  if (const auto own = layerBottomProblem(value, at(row - 1), row == 0)) return CellName(column, row) + ": " + *own;
+  if (row + 1 >= static_cast<int>(bottoms.size()) || layerBottomProblem(at(row + 1), at(row), false)) return {};
+  const auto next = layerBottomProblem(at(row + 1), value, false);
+  return next ? CellName(column, row + 1) + ": " + *next : std::string();
 }
 
 TGridTable& ProjectTables::LayerProperties(int layer) const {

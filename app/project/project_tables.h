@@ -11,6 +11,7 @@
 #include "components/entry/column_types.h"
 #include "components/entry/grid_table.h"
 #include "components/entry/table_registry.h"
+#include "driver/input_fields.h"
 
 namespace korva {
 
@@ -91,6 +92,13 @@ class ProjectTables {
   // Every data table to at least its minimum number of rows.
   void FillToMinimum();
 
+  // The input check on a number typed into a cell of a table's editor: the
+  // range of the column's field and the rules between fields (layer bottoms
+  // that go down, a sand row's friction angle or blow count), named by the
+  // cell ("Layer 3, Depth at Bottom of each Layer: Entry must be ...").
+  // Empty when the entry passes.
+  std::string EntryProblem(InputField field, const TColumn& column, int row, long double value) const;
+
   // Converts every table (templates included) and the cone points.
   int UnitSystem() const { return d_->UnitSystem(); }
   void SetUnitSystem(int system);
@@ -102,6 +110,13 @@ class ProjectTables {
   void VisibleOffshoreColumns(int offshoreMethods, int tzMethod);
 
  private:
+  // Every numeric column checks its entries; a new layer of D gets a bottom
+  // below the one above it. Sub-tables take their templates' checks.
+  void CheckEntries();
+  // "Layer 3", "Layer 2 top" (a layer's property table) or "Row 4", and the column's header.
+  std::string CellName(const TColumn& column, int row) const;
+  std::string BottomEntryProblem(const TColumn& column, int row, long double value) const;
+
   TTableRegistry registry_;
   std::vector<std::unique_ptr<TGridTable>> tables_;
   TGridTable* d_ = nullptr;

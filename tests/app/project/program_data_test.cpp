@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
+#include "app/project/plot_data_file.h"
 #include "app/project/project_file_writer.h"
 #include "app/project/project_tables.h"
 #include "project_fixture.h"
@@ -12,6 +14,7 @@ namespace korva {
 namespace {
 
 using test::FillFullProject;
+namespace fs = std::filesystem;
 
 double D(long double v) { return static_cast<double>(v); }
 
@@ -152,7 +155,9 @@ TEST(ProgramData, SaveSetsTheSavedInvariantsInTheProject) {
   EXPECT_EQ(D(p.TipArea), 0.0);
   EXPECT_EQ(p.PrintIncrement, 1);
   EXPECT_EQ(D(p.Increment), 1.0);
-  EXPECT_NEAR(D(p.Perimeter), 3.1416 * 24, 1e-12);
+  // The circle's perimeter goes into the driveability file, not into the
+  // perimeter the user typed (which a noncircular type chosen later would show).
+  EXPECT_EQ(D(p.Perimeter), 48.6);
   EXPECT_NEAR(D(p.GwiPerimeter), 3.1416 * 2, 1e-12);
   EXPECT_EQ(p.GwiFileName, (folder / "pile.gwi").string());
   EXPECT_EQ(p.CptFileName, (folder / "pile.cpt").string());
@@ -165,6 +170,29 @@ TEST(ProgramData, SaveSetsTheSavedInvariantsInTheProject) {
     }
   }
   std::filesystem::remove_all(folder);
+}
+
+// The H-pile of 12.13 in whose perimeter was typed as -48.6 showed 38.107608
+// = 12.13 x 3.1416 after a run, which the next save wrote: neither the
+// results nor a save write a perimeter the user did not type, whether the
+// pile is noncircular or circular (its perimeter 0 or one typed earlier).
+TEST(ProgramData, ResultsAndSavesLeaveThePerimeterAsTyped) {
+  const fs::path folder = fs::temp_directory_path() / "korva-perimeter-as-typed";
+  fs::create_directories(folder);
+  for (const bool circular : {false, true}) {
+    for (const long double typed : {-48.6L, 0.0L, 48.6L}) {
+      ProjectTables tables;
+      TProgramData p(tables);
+      FillFullProject(p);
+      p.Circular = circular;
+      p.Perimeter = typed;
+      p.TakePlotData(TPlotData{});
+      p.FileName = (folder / "pile.kv6d").string();
+      p.Save();
+      EXPECT_EQ(p.Perimeter, typed) << circular;
+    }
+  }
+  fs::remove_all(folder);
 }
 
 TEST(ProgramData, UserUnitValuesKeptUnderTheUserMethodOrItsCapacityFlag) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "components/entry/table_editor.h"
 #include "components/entry/table_stream.h"
+#include "project_fixture.h"
 
 namespace korva {
 namespace {
@@ -226,6 +228,81 @@ TEST(ProjectTables, OffshoreAndUserColumnsShowWithTheirSwitches) {
   tables.VisibleOffshoreColumns(0, 5);
   EXPECT_EQ(shown(tables.LayerProperties(0)), (std::vector<int>{0, 1, 2, 3, 4, 6, 7}));
   EXPECT_EQ(tables.TblDataClay().Comments(), clayComments);
+}
+
+// A number typed into a cell of a table's editor meets the input check: the
+// range of its field, a layer's bottom below the one above and above the
+// next one, a sand row's friction angle or blow count; each refusal names
+// its cell, and the cell keeps its value.
+TEST(ProjectTables, EditorEntriesMeetTheInputCheck) {
+  ProjectTables tables;
+  for (int layer = 0; layer < 3; ++layer)
+    test::SetLayer(tables, layer, {kSoilSand, 20.0L + 40 * layer, 0, 0, 1, 1, {110, 32, 0, 0.8L, 20, 0, 0, 0},
+                                   {115, 34, 0, 0.8L, 20, 0, 0, 0}}); // bottoms 20, 60, 100 ft
+  TGridTable& d = tables.D();
+  TGridTable& sand = tables.LayerProperties(0);
+  TTableEditor layers(d), properties(sand), depths(tables.TblTZDepth());
+  constexpr const char* kDepth = ", Depth at Bottom of each Layer: ";
+  struct Case {
+    TTableEditor& editor;
+    int column, row; // shown column and row of the editor
+    const char* typed;
+    std::string message;
+  };
+  const Case cases[] = {
+      {layers, 1, 2, "50", std::string("Layer 3") + kDepth + "Entry must be greater than 60, the bottom of the layer above."},
+      {layers, 1, 2, "60", std::string("Layer 3") + kDepth + "Entry must be greater than 60, the bottom of the layer above."},
+      {layers, 1, 0, "0", std::string("Layer 1") + kDepth + "Entry must be greater than 0, the depth of the layer's top."},
+      {layers, 1, 0, "-5", std::string("Layer 1") + kDepth + "Entry must be greater than or equal to 0."},
+      // Layer 2 at 110 would put layer 3 (100) above it.
+      {layers, 1, 1, "110", std::string("Layer 3") + kDepth + "Entry must be greater than 110, the bottom of the layer above."},
+      {layers, 3, 1, "0-1", "Layer 2, Max. Side Friction: Entry must be greater than or equal to 0."},
+      {layers, 5, 0, "11", "Layer 1, Reduction/Resistance Factors on Side Friction: Entry must be between 0 and 10."},
+      {properties, 0, 0, "0", "Layer 1 top, Effective Unit Weight: Entry must be greater than 0 and at most 1000."},
+      {properties, 1, 1, "3",
+       "Layer 1 bottom, Friction Angle (Deg.): Entry must be 0 (taken from the blow count) or between 5 and 50."},
+      {properties, 1, 0, "0", "Layer 1 top, Friction Angle (Deg.): a sand row needs a friction angle or a blow count above 0."},
+      {properties, 2, 0, "101", "Layer 1 top, Blow Counts (optional): Entry must be between 0 and 100."},
+      {depths, 0, 0, "-1", "Row 1, Depth below the ground surface: Entry must be between 0 and 250000."},
+  };
+  for (const Case& c : cases) {
+    const std::string before = c.editor.CellText(c.column, c.row);
+    EXPECT_EQ(c.editor.CommitCell(c.column, c.row, c.typed), c.message) << c.typed;
+    EXPECT_EQ(c.editor.CellText(c.column, c.row), before) << c.typed;
+  }
+  // What passes: a bottom between its neighbours, a blow count that gives
+  // the friction angle, and then an angle of 0.
+  EXPECT_EQ(layers.CommitCell(1, 1, "99"), std::nullopt);
+  EXPECT_EQ(properties.CommitCell(2, 0, "12"), std::nullopt);
+  EXPECT_EQ(properties.CommitCell(1, 0, "0"), std::nullopt);
+}
+
+// A layer added below the last lies as far below it as that one below the
+// layer above it; one inserted lies midway between its neighbours, the
+// first midway between the ground and the old first.
+TEST(ProjectTables, NewLayersGetABottomBelowTheOneAbove) {
+  ProjectTables tables;
+  TGridTable& d = tables.D();
+  d.SetRowCount(2);
+  d.Cell(layer_column::kBottomDepth, 0).SetFloat(20);
+  d.Cell(layer_column::kBottomDepth, 1).SetFloat(45);
+  TTableEditor editor(d);
+  const auto bottoms = [&d] {
+    std::vector<double> values;
+    for (int layer = 0; layer < d.RowCount(); ++layer)
+      values.push_back(static_cast<double>(d.Cell(layer_column::kBottomDepth, layer).AsFloat()));
+    return values;
+  };
+  editor.AddRow(); // 45 + (45 - 20)
+  EXPECT_EQ(bottoms(), (std::vector<double>{20, 45, 70}));
+  editor.InsertRow(1); // (20 + 45) / 2
+  EXPECT_EQ(bottoms(), (std::vector<double>{20, 32.5, 45, 70}));
+  editor.InsertRow(0); // (0 + 20) / 2
+  EXPECT_EQ(bottoms(), (std::vector<double>{10, 20, 32.5, 45, 70}));
+  // Without a layer above, the first is 1 ft (or m) deep.
+  d.SetRowCount(0);
+  editor.AddRow();
+  EXPECT_EQ(bottoms(), (std::vector<double>{1}));
 }
 
 } // namespace
