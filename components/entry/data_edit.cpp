@@ -80,9 +80,15 @@ void TDataEdit::SetIntegerOnly(bool on) {
 
 void TDataEdit::SetRule(Rule rule) {
   rule_ = std::move(rule);
-  ruleGivenText_ = text_;
+  givenText_ = text_;
+  givenRefused_ = false;
   long double given = 0;
-  ruleGivenRefused_ = rule_ && CurrentNumber(given) && !rule_(given).empty();
+  if (!rule_ || !CurrentNumber(given)) return;
+  try {
+    CheckedNumber();
+  } catch (const std::runtime_error&) {
+    givenRefused_ = true;
+  }
 }
 
 void TDataEdit::SetUnits(int system) { units_ = std::clamp(system, kEnglishUnits, kDimensionUnits); }
@@ -115,10 +121,11 @@ bool TDataEdit::KeyPress(char key) {
 
 long double TDataEdit::CheckedNumber() const {
   long double n = Number();
+  if (givenRefused_ && text_ == givenText_) return n; // the field came with it
   if (integerOnly_ && n != std::trunc(n)) throw EIntError("Entry must be an integer.");
   if (n < minVal_) throw EMinError("Entry must be greater than or equal to " + Format(minVal_));
   if (!(n <= maxVal_)) throw EMaxError("Entry must be less than or equal to " + Format(maxVal_));
-  if (rule_ && (text_ != ruleGivenText_ || !ruleGivenRefused_))
+  if (rule_)
     if (std::string refusal = rule_(n); !refusal.empty()) throw ERuleError(refusal);
   return n;
 }

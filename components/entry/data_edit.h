@@ -63,8 +63,9 @@ class TDataEdit {
   // A rule beyond the range (the program's input check): the message that
   // refuses a value, empty when it takes it. The exit check holds an entry
   // against it after the range; a refused entry keeps its text. A text left
-  // as it was when the rule was given is refused only when the rule took it
-  // then: a problem the field came with is not the user's entry.
+  // as it was when the rule was given is refused only when the range and
+  // the rule took it then: a problem the field came with (a stored value out
+  // of its range) is not the user's entry.
   using Rule = std::function<std::string(long double value)>;
   void SetRule(Rule rule);
 
@@ -118,8 +119,8 @@ class TDataEdit {
   std::string caption_;
   std::string name_;
   Rule rule_;
-  std::string ruleGivenText_;
-  bool ruleGivenRefused_ = false;
+  std::string givenText_;     // the text when the rule was given
+  bool givenRefused_ = false; // by the range or the rule
   std::string unitsString_;
   int units_ = 1;
   bool enabled_ = true;

@@ -86,8 +86,9 @@ TEST(DataEdit, RuleAndNameOfTheField) {
   }
 }
 
-// A value the rule refused when it was given (a stored problem) passes while
-// its text is left as it was; typed again, it is held against the rule. A
+// A value the range or the rule refused when the rule was given (a stored
+// problem) passes while its text is left as it was; typed again, it is held
+// against them. A
 // value the rule took when given is held against it whenever the rule's
 // other values change (an inside diameter left as it was, the outside one
 // made smaller).
@@ -110,6 +111,20 @@ TEST(DataEdit, RuleLeavesOnlyAProblemTheFieldCameWith) {
   outside = 20;
   EXPECT_FALSE(inside.Validate());
   EXPECT_EQ(inside.Text(), "22.5");
+
+  // A stored value below the range passes as it is, not moved to the range's
+  // end; another entry below it is refused and moved.
+  TDataEdit below;
+  below.BeginLoading();
+  below.SetMinVal(0);
+  below.SetNumber(-1);
+  below.EndLoading();
+  below.SetRule([](long double) { return std::string(); });
+  EXPECT_TRUE(below.Validate());
+  EXPECT_EQ(below.Text(), "-1");
+  EXPECT_FALSE(enter(below, "-2"));
+  EXPECT_EQ(below.Message(), "Entry must be greater than or equal to 0");
+  EXPECT_EQ(below.Text(), "0");
 }
 
 TEST(DataEdit, BoundsThemselvesAreValid) {
