@@ -40,13 +40,12 @@ void TfrmWaterDepthModel::Fill() {
   DrainedClay = project.ClayDrained == 1;
   ReducedFactors = project.ReducedFactors == 1;
   CriticalDepthOption = project.CriticalDepthOption >= 0 && project.CriticalDepthOption <= 2 ? project.CriticalDepthOption : 0;
-  CriticalDepth = MakeField({"", "L2"}, project.UnitSystem, project.CriticalDepth);
-  TensionFactor = MakeField({"&Reduction factor for tension loading", "", 0.001L, 10}, project.UnitSystem,
-                            project.TensionFactor);
-  InterfaceAngle = MakeField({"Interface friction angle (sand)", "degrees", kUnifiedInterfaceAngleLeastDeg,
-                              kUnifiedInterfaceAngleMostDeg},
+  CriticalDepth = MakeField({"", "L2", InputField::CriticalDepth}, project.UnitSystem, project.CriticalDepth);
+  TensionFactor = MakeField({"&Reduction factor for tension loading", "", InputField::TensionFactor},
+                            project.UnitSystem, project.TensionFactor);
+  InterfaceAngle = MakeField({"Interface friction angle (sand)", "degrees", InputField::UnifiedInterfaceAngle},
                              project.UnitSystem, project.UnifiedInterfaceAngle);
-  ClayFactor = MakeField({"Clay factor Fst", "", kUnifiedClayFactorLeast, kUnifiedClayFactorMost}, project.UnitSystem,
+  ClayFactor = MakeField({"Clay factor Fst", "", InputField::UnifiedClayFactor}, project.UnitSystem,
                          project.UnifiedClayFactor);
   Enable();
 }

@@ -2,16 +2,20 @@
 
 #include <cmath>
 
+#include "app/project/entry_rules.h"
 #include "app/project/program_data.h"
 
 namespace korva {
 
 void TDlgOptionsModel::Fill() {
   const TProgramData& project = context_.project;
-  const long double increment = project.Increment < kMinIncrement ? 1 : project.Increment;
-  Increment = MakeField({"Length of each computation &increment ", "L2", kMinIncrement, 500}, project.UnitSystem,
+  // A stored increment below the least the analysis takes shows as 1.
+  const long double increment = project.Increment < inputField(InputField::Increment).min ? 1 : project.Increment;
+  Increment = MakeField({"Length of each computation &increment ", "L2", InputField::Increment}, project.UnitSystem,
                         increment);
-  PrintInterval = MakeField({"&Print only every ", "", 1, 500}, project.UnitSystem, project.PrintIncrement);
+  PrintInterval = MakeField({"&Print only every ", "", InputField::PrintIncrement}, project.UnitSystem,
+                            project.PrintIncrement);
+  PrintInterval.SetName(EntryName(std::string(PrintInterval.Caption()) + " " + kPrintEveryText));
   WordProcessor = wordProcessor_;
 }
 

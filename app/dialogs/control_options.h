@@ -13,8 +13,6 @@ inline constexpr const char* kPrintEveryText = "computation increment(s)";
 // The file dialog of "&Browse...": on Linux a program has no file type, so
 // the program filter lists every file.
 inline constexpr const char* kProgramFileFilter = "Programs (*);;All Files (*)";
-// The smallest increment the analysis takes; a smaller stored one shows as 1.
-inline constexpr long double kMinIncrement = 0.000001L;
 
 class TDlgOptionsModel {
  public:

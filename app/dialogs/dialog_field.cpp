@@ -1,5 +1,8 @@
 #include "app/dialogs/dialog_field.h"
 
+#include <cmath>
+
+#include "app/project/entry_rules.h"
 #include "components/entry/general_format.h"
 
 namespace korva {
@@ -14,13 +17,23 @@ TDataEdit MakeField(const TFieldSpec& spec, int unitSystem, long double value) {
   field.SetUnitsString(spec.units);
   field.SetUnits(unitSystem);
   field.SetIntegerOnly(spec.integerOnly);
-  field.SetMaxVal(spec.max);
-  field.SetMinVal(spec.min);
+  if (spec.field) {
+    // The ends the field takes; a minimum the value must exceed is its rule's.
+    const FieldRange& range = inputField(*spec.field);
+    if (std::isfinite(range.max)) field.SetMaxVal(range.max);
+    if (std::isfinite(range.min) && !range.aboveMin && !spec.needed) field.SetMinVal(range.min);
+    field.SetName(*spec.caption != '\0' ? EntryName(spec.caption) : EntryName(*spec.field));
+  }
   // A stored value outside the range is shown as it is; the exit check
   // refuses it only when the user commits it.
   field.BeginLoading();
   field.SetNumber(value);
   field.EndLoading();
+  // A count is stored rounded (or, integer-only, refused unless whole).
+  if (spec.field)
+    field.SetRule([key = *spec.field](long double x) {
+      return RangeEntryProblem(key, inputField(key).whole ? std::round(x) : x);
+    });
   return field;
 }
 

@@ -4,11 +4,12 @@
 #pragma once
 
 #include <initializer_list>
-#include <limits>
+#include <optional>
 #include <string>
 #include <type_traits>
 
 #include "components/entry/data_edit.h"
+#include "driver/input_fields.h"
 
 namespace korva {
 
@@ -34,12 +35,19 @@ struct TCommitResult {
 struct TFieldSpec {
   const char* caption = "";
   const char* units = ""; // dimension string
-  long double min = std::numeric_limits<long double>::lowest();
-  long double max = std::numeric_limits<long double>::max();
+  // The field of the project data file it edits: its range, as the input
+  // check has it, and its name in a refusal when it has no caption.
+  std::optional<InputField> field = std::nullopt;
   bool integerOnly = false;
+  // A dimension the dialog's section needs above the range's minimum, which
+  // otherwise stands for none (a noncircular perimeter): the dialog's rule
+  // refuses the minimum, so the edit does not stop at it.
+  bool needed = false;
 };
 
-// A field labelled in the project's unit system, showing value.
+// A field labelled in the project's unit system, showing value. A field of
+// the project data file takes the ends of its range and refuses an entry
+// the analysis would not take (a dimension of 0), named by its caption.
 TDataEdit MakeField(const TFieldSpec& spec, int unitSystem, long double value = 0);
 
 // Runs the exit check of every enabled field; the first refusal fills result.

@@ -9,22 +9,25 @@ namespace {
 template <std::size_t N>
 using Members = std::array<std::pair<TFieldSpec, long double TProgramData::*>, N>;
 
+using F = InputField;
+
 const Members<TfrmShaftpenetaModel::kFieldCount> kCircularFields{{
-    {{"&Outer Diameter, OD", "L1"}, &TProgramData::OutsideDiameter},
-    {{"&Inner Diameter, ID", "L1"}, &TProgramData::InsideDiameter},
-    {{"&Total Length, TL", "L2"}, &TProgramData::PileLength},
-    {{"&Lower End Section Length, ESL", "L2"}, &TProgramData::EndSectionLength},
-    {{"Inner &Diameter of Lower-End Section, EID", "L1"}, &TProgramData::EndSectionDiameter},
-    {{"Zero-&Friction Length from Ground, ZFL", "L2"}, &TProgramData::ZeroFrictionLength},
-    {{"&Pile Stickup Length, PSL", "L2"}, &TProgramData::StickUp},
+    {{"&Outer Diameter, OD", "L1", F::OutsideDiameter, false, true}, &TProgramData::OutsideDiameter},
+    {{"&Inner Diameter, ID", "L1", F::InsideDiameter}, &TProgramData::InsideDiameter},
+    {{"&Total Length, TL", "L2", F::TotalLength}, &TProgramData::PileLength},
+    {{"&Lower End Section Length, ESL", "L2", F::EndSectionLength}, &TProgramData::EndSectionLength},
+    {{"Inner &Diameter of Lower-End Section, EID", "L1", F::EndSectionInsideDiameter},
+     &TProgramData::EndSectionDiameter},
+    {{"Zero-&Friction Length from Ground, ZFL", "L2", F::ZeroFrictionLength}, &TProgramData::ZeroFrictionLength},
+    {{"&Pile Stickup Length, PSL", "L2", F::StickUp}, &TProgramData::StickUp},
 }};
 
 const Members<TfrmNCsectionModel::kFieldCount> kNoncircularFields{{
-    {{"&Perimeter for Noncircular Section ", "L1"}, &TProgramData::Perimeter},
-    {{"Tip &Area for Noncircular Section ", "L²"}, &TProgramData::TipArea},
-    {{"&Total Length, TL", "L2"}, &TProgramData::PileLength},
-    {{"Zero-&Friction from Length Ground, ZFL", "L2"}, &TProgramData::ZeroFrictionLength},
-    {{"&Pile Stickup Length, PSL", "L2"}, &TProgramData::StickUp},
+    {{"&Perimeter for Noncircular Section ", "L1", F::Perimeter, false, true}, &TProgramData::Perimeter},
+    {{"Tip &Area for Noncircular Section ", "L²", F::TipArea, false, true}, &TProgramData::TipArea},
+    {{"&Total Length, TL", "L2", F::TotalLength}, &TProgramData::PileLength},
+    {{"Zero-&Friction from Length Ground, ZFL", "L2", F::ZeroFrictionLength}, &TProgramData::ZeroFrictionLength},
+    {{"&Pile Stickup Length, PSL", "L2", F::StickUp}, &TProgramData::StickUp},
 }};
 
 template <std::size_t N>

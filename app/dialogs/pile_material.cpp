@@ -30,9 +30,10 @@ void TfrmMaterialModel::Fill() {
   circularShape_ = project.Circular;
   areaOption_ = project.AreaOption >= 0 && project.AreaOption <= 2 ? project.AreaOption : 0;
   const int units = project.UnitSystem;
-  Taper = MakeField({"&Angle of taper for a tapered pile ", "degrees"}, units, project.TaperAngle);
-  Modulus = MakeField({"Modulus of &Elasticity, E", "F/L²"}, units, project.ElasticModulus);
-  ConstantArea = MakeField({"", "L²"}, units, project.SectionArea);
+  Taper = MakeField({"&Angle of taper for a tapered pile ", "degrees", InputField::TaperAngle}, units,
+                    project.TaperAngle);
+  Modulus = MakeField({"Modulus of &Elasticity, E", "F/L²", InputField::ElasticModulus}, units, project.ElasticModulus);
+  ConstantArea = MakeField({"", "L²", InputField::ConstantArea}, units, project.SectionArea);
   ComputedArea = MakeField({"", "L²"}, units);
   Enable();
   if (!Taper.Enabled()) Taper.SetNumber(0);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/project/entry_rules.h"
 #include "app/project/program_data.h"
 #include "app/project/project_tables.h"
 
@@ -49,8 +50,8 @@ TDlgSoilLayersModel::Layer TDlgSoilLayersModel::LayerOfD(int layer) const {
   Layer line;
   line.type = d.Cell(layer_column::kSoilType, layer).AsInteger();
   for (int field = 0; field < kFieldCount; ++field)
-    line.fields[field] = MakeField({"", kLayerUnits[field]}, context_.project.UnitSystem,
-                                   d.Cell(kLayerColumns[field], layer).AsFloat());
+    line.fields[field] = MakeField({"", kLayerUnits[field], FieldOfColumn(kLayerFields, kLayerColumns[field])},
+                                   context_.project.UnitSystem, d.Cell(kLayerColumns[field], layer).AsFloat());
   return line;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 
+#include "app/project/entry_rules.h"
 #include "app/project/program_data.h"
 #include "app/project/project_tables.h"
 
@@ -66,15 +67,17 @@ void TDlgSoilsModel::Fill() {
     shown.note = line.note;
     shown.column = line.column;
     shown.rule = line.rule;
-    // Blow counts are whole numbers within the column's range.
+    // Blow counts are whole numbers; every field takes its column's range.
     const bool blow = line.rule == LineRule::BlowCount;
-    const TFieldSpec spec = blow ? TFieldSpec{line.caption, "", 0, 100, true} : TFieldSpec{line.caption, line.units};
+    const auto field = FieldOfColumn(sand_ ? std::span(kSandFields) : std::span(kClayFields), line.column);
     const auto value = [&](int row) {
       const TData cell = table.Cell(line.column, row);
       return blow ? static_cast<long double>(cell.AsInteger()) : cell.AsFloat();
     };
-    shown.top = MakeField(spec, project.UnitSystem, value(0));
-    shown.bottom = MakeField({"", line.units, spec.min, spec.max, spec.integerOnly}, project.UnitSystem, value(1));
+    shown.top = MakeField({line.caption, line.units, field, blow}, project.UnitSystem, value(0));
+    shown.bottom = MakeField({"", line.units, field, blow}, project.UnitSystem, value(1));
+    shown.top.SetName(EntryName(line.caption) + ", top of layer");
+    shown.bottom.SetName(EntryName(line.caption) + ", bottom of layer");
     Lines.push_back(std::move(shown));
   }
   blowCounts_ = sand_ && (table.Cell(sand_column::kBlowCount, 0).AsInteger() != 0 ||

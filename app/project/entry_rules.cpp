@@ -20,13 +20,12 @@ std::optional<InputField> FieldOfColumn(std::span<const TColumnField> fields, in
 std::string EntryName(std::string_view caption) {
   std::string name;
   for (const char c : caption) {
-    if (c == '&') continue;
+    if (c == '&' || c == '*') continue; // the accelerator, the notes' marks
     const bool blank = std::isspace(static_cast<unsigned char>(c)) != 0;
     if (blank && (name.empty() || name.back() == ' ')) continue;
     name += blank ? ' ' : c;
   }
-  // Trailing blanks, commas and the notes' stars ("Depth at Bottom *").
-  while (!name.empty() && (name.back() == ' ' || name.back() == ',' || name.back() == '*')) name.pop_back();
+  while (!name.empty() && (name.back() == ' ' || name.back() == ',')) name.pop_back();
   return name;
 }
 
@@ -34,6 +33,12 @@ std::string EntryName(InputField field) {
   std::string name = inputField(field).name;
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
   return name;
+}
+
+std::string EntryName(const TColumn& column) {
+  std::string header;
+  for (const std::string& line : column.Headers()) header += line + " ";
+  return EntryName(header);
 }
 
 std::string RangeEntryProblem(InputField field, long double value) {

@@ -60,6 +60,8 @@ std::string EntryName(std::string_view caption);
 // A field without a caption by the input check's name of it, capitalised:
 // "Constant cross-section area".
 std::string EntryName(InputField field);
+// A grid column by its header lines: "Depth at Bottom of each Layer".
+std::string EntryName(const TColumn& column);
 
 // The problem of a value entered into a field, as the analysis takes it:
 // the field's range, a dimension above its minimum. Empty when none.

@@ -77,9 +77,7 @@ std::string ProjectTables::CellName(const TColumn& column, int row) const {
   std::string where = "Row " + std::to_string(row + 1);
   if (&table == d_) where = "Layer " + std::to_string(row + 1);
   if (table.Parent() == d_) where = "Layer " + std::to_string(table.Number()) + (row == 0 ? " top" : " bottom");
-  std::string header;
-  for (const std::string& line : column.Headers()) header += line + " ";
-  return where + ", " + EntryName(header);
+  return where + ", " + EntryName(column);
 }
 
 std::string ProjectTables::EntryProblem(InputField field, const TColumn& column, int row, long double value) const {

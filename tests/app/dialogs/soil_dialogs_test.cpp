@@ -178,10 +178,10 @@ TEST_F(LayerDialog, SandRadiosDecideWhatIsStored) {
   dialog.Lines[2].top.SetText("101");
   TCommitResult refused = dialog.Commit();
   EXPECT_FALSE(refused.accepted);
-  EXPECT_EQ(refused.message, "Entry must be less than or equal to 100");
+  EXPECT_EQ(refused.message, "Enter Blow Counts from SPT, top of layer: Entry must be less than or equal to 100");
   dialog.Lines[2].top.SetText("2.5");
   refused = dialog.Commit();
-  EXPECT_EQ(refused.message, "Entry must be an integer.");
+  EXPECT_EQ(refused.message, "Enter Blow Counts from SPT, top of layer: Entry must be an integer.");
   EXPECT_EQ(Text(), before);
   // Back to the friction angle: the blow counts are stored as 0.
   dialog.Fill();

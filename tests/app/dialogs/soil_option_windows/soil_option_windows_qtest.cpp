@@ -385,10 +385,14 @@ class SoilOptionWindowsTest : public QObject {
       t.Click("PrintingIncrements1", "Tension");
     };
     const std::vector<Case> cases{
-        {"PrintingIncrements1", "TensionFactor", "0", "Entry must be greater than or equal to 0.001", tensionWithApi},
-        {"PrintingIncrements1", "TensionFactor", "11", "Entry must be less than or equal to 10", tensionWithApi},
-        {"CompText", "Increment", "600", "Entry must be less than or equal to 500", nullptr},
-        {"CompText", "PrintInterval", "0", "Entry must be greater than or equal to 1", nullptr},
+        {"PrintingIncrements1", "TensionFactor", "0",
+         "Reduction factor for tension loading: Entry must be greater than or equal to 0.001", tensionWithApi},
+        {"PrintingIncrements1", "TensionFactor", "11",
+         "Reduction factor for tension loading: Entry must be less than or equal to 10", tensionWithApi},
+        {"CompText", "Increment", "600", "Length of each computation increment: Entry must be less than or equal to 500",
+         nullptr},
+        {"CompText", "PrintInterval", "0",
+         "Print only every computation increment(s): Entry must be greater than or equal to 1", nullptr},
         {"Conedata1", "Columns", "1", "Entry must be greater than or equal to 2", nullptr},
         {"Conedata1", "HeaderLines", "2.5", "Entry must be an integer.", nullptr},
         {"Conedata1", "HeaderLines", "abc", "Entry must be a valid integer.", nullptr},
@@ -426,7 +430,8 @@ class SoilOptionWindowsTest : public QObject {
       top->setText("101");
       dialog.accept();
       QVERIFY(dialog.isVisible());
-      QCOMPARE(services_.boxes.value(0), QString("Entry must be less than or equal to 100|"));
+      QCOMPARE(services_.boxes.value(0),
+               QString("Enter Blow Counts from SPT, top of layer: Entry must be less than or equal to 100|"));
       top->setText("12");
       dialog.findChild<TDataEditField*>("Bottom2")->setText("20");
     });
