@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/project/entry_rules.h"
+#include "components/entry/evaluator.h"
 #include "components/entry/general_format.h"
 
 namespace korva {
@@ -35,6 +36,14 @@ TDataEdit MakeField(const TFieldSpec& spec, int unitSystem, long double value) {
       return RangeEntryProblem(key, inputField(key).whole ? std::round(x) : x);
     });
   return field;
+}
+
+long double PendingNumber(const TDataEdit& field, long double stored) {
+  try {
+    return field.Number();
+  } catch (const EAssignError&) {
+    return stored;
+  }
 }
 
 bool ValidateFields(std::initializer_list<TDataEdit*> fields, TCommitResult& result) {

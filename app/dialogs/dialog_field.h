@@ -50,6 +50,9 @@ struct TFieldSpec {
 // the analysis would not take (a dimension of 0), named by its caption.
 TDataEdit MakeField(const TFieldSpec& spec, int unitSystem, long double value = 0);
 
+// The value a field holds, or `stored` while its text does not evaluate.
+long double PendingNumber(const TDataEdit& field, long double stored);
+
 // Runs the exit check of every enabled field; the first refusal fills result.
 bool ValidateFields(std::initializer_list<TDataEdit*> fields, TCommitResult& result);
 

@@ -36,6 +36,11 @@ void ShowEnabled(TDataEditField* widget, const TDataEdit& field) { widget->setEn
 
 void TakeField(const TDataEditField* widget, TDataEdit& field) { field.SetText(widget->text().toStdString()); }
 
+void TakeAsTyped(TDataEditField* widget, std::function<TDataEdit&()> field) {
+  QObject::connect(widget, &QLineEdit::textChanged, widget,
+                   [widget, field = std::move(field)] { TakeField(widget, field()); });
+}
+
 bool ValidateWidgets(const std::vector<TDataEditField*>& widgets) {
   for (TDataEditField* widget : widgets)
     if (widget->isEnabled() && widget->text() != widget->property(kFilledProperty).toString() && !widget->Validate())

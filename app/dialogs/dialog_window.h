@@ -3,6 +3,7 @@
 // answer of a commit, and the "Close" button.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "app/dialogs/dialog_field.h"
@@ -25,6 +26,9 @@ void ShowField(TDataEditField* widget, const TDataEdit& field);
 void ShowEnabled(TDataEditField* widget, const TDataEdit& field);
 // The typed text into the model's field.
 void TakeField(const TDataEditField* widget, TDataEdit& field);
+// Each text into the model's field (found by `field`) as it is typed: the
+// rules of the other fields read what this one holds.
+void TakeAsTyped(TDataEditField* widget, std::function<TDataEdit&()> field);
 // The exit check of every enabled widget the user has changed (a stored value
 // shown as it was goes back unchecked, as a field never entered is); false at
 // the first refusal, its message shown.

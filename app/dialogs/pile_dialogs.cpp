@@ -1,6 +1,8 @@
 #include "app/dialogs/pile_dialogs.h"
 
+#include "app/project/entry_rules.h"
 #include "app/project/program_data.h"
+#include "driver/input_check.h"
 
 namespace korva {
 namespace {
@@ -30,10 +32,47 @@ const Members<TfrmNCsectionModel::kFieldCount> kNoncircularFields{{
     {{"&Pile Stickup Length, PSL", "L2", F::StickUp}, &TProgramData::StickUp},
 }};
 
+// A dimension's problem as the input check has it, the other dimensions at
+// what the dialog holds (`at`): its range, what the section's shape needs
+// (the circular dialog's outside diameter, the noncircular one's perimeter
+// and tip area above 0), and the rules that join them.
+template <class At>
+std::string PileProblem(F field, long double value, bool circular, bool english, const At& at) {
+  const bool section = field == F::OutsideDiameter || field == F::Perimeter || field == F::TipArea;
+  std::optional<std::string> problem =
+      section ? sectionProblem(field, value, circular) : analysisRangeProblem(field, value);
+  if (problem) return *problem;
+  switch (field) {
+    case F::InsideDiameter:
+    case F::EndSectionInsideDiameter: problem = insideDiameterProblem(value, at(F::OutsideDiameter)); break;
+    case F::StickUp:
+    case F::ZeroFrictionLength: problem = withinPileProblem(value, at(F::TotalLength)); break;
+    case F::TipArea:
+      if (!sectionProblem(F::Perimeter, at(F::Perimeter), false))
+        problem = outlineAreaProblem(value, 0, at(F::Perimeter), english);
+      break;
+    default: break;
+  }
+  return problem.value_or("");
+}
+
+// Fills every field from its member, then gives each the input check's
+// rule on what the dialog holds.
 template <std::size_t N>
-void fill(std::array<TDataEdit, N>& fields, const Members<N>& members, const TProgramData& project) {
+void fill(std::array<TDataEdit, N>& fields, const Members<N>& members, const TProgramData& project, bool circular) {
   for (std::size_t i = 0; i < N; ++i)
     fields[i] = MakeField(members[i].first, project.UnitSystem, project.*members[i].second);
+  for (std::size_t i = 0; i < N; ++i) {
+    fields[i].SetRule([&fields, &members, &project, circular, i](long double value) {
+      const auto at = [&](F field) {
+        for (std::size_t j = 0; j < N; ++j)
+          if (members[j].first.field == field)
+            return j == i ? value : PendingNumber(fields[j], project.*members[j].second);
+        return 0.0L;
+      };
+      return PileProblem(*members[i].first.field, value, circular, project.UnitSystem == 1, at);
+    });
+  }
 }
 
 template <std::size_t N>
@@ -50,8 +89,8 @@ TCommitResult commit(std::array<TDataEdit, N>& fields, const Members<N>& members
 
 void TfrmShaftpenetaModel::Fill() {
   const TProgramData& project = context_.project;
-  fill(Fields, kCircularFields, project);
   steelPipe_ = project.PileType == 1;
+  fill(Fields, kCircularFields, project, true);
   for (Field field : {ID, ESL, EID}) {
     Fields[field].SetEnabled(steelPipe_);
     if (!steelPipe_) Fields[field].SetNumber(0);
@@ -68,7 +107,7 @@ TCommitResult TfrmShaftpenetaModel::Commit() {
   return result;
 }
 
-void TfrmNCsectionModel::Fill() { fill(Fields, kNoncircularFields, context_.project); }
+void TfrmNCsectionModel::Fill() { fill(Fields, kNoncircularFields, context_.project, false); }
 
 TCommitResult TfrmNCsectionModel::Commit() {
   TWriteBack store;

@@ -1,6 +1,9 @@
 #include "app/dialogs/pile_material.h"
 
+#include "app/project/entry_rules.h"
 #include "app/project/program_data.h"
+#include "driver/input_check.h"
+#include "model/constants.h"
 
 namespace korva {
 
@@ -38,6 +41,21 @@ void TfrmMaterialModel::Fill() {
   Enable();
   if (!Taper.Enabled()) Taper.SetNumber(0);
   if (!ConstantArea.Enabled()) ConstantArea.SetNumber(0);
+  // The taper and the constant area against the pile's dimensions, with the
+  // section of the selected type.
+  const bool english = units == 1;
+  Taper.SetRule([this, english](long double taper) {
+    const TProgramData& p = context_.project;
+    if (std::string range = RangeEntryProblem(InputField::TaperAngle, taper); !range.empty()) return range;
+    const long double diameter = CircularSection(type_, circularShape_) ? p.OutsideDiameter : p.Perimeter / kPi4; // the analysis's equivalent diameter
+    return taperProblem(taper, diameter, p.PileLength, english).value_or("");
+  });
+  ConstantArea.SetRule([this, english](long double area) {
+    const TProgramData& p = context_.project;
+    if (std::string range = RangeEntryProblem(InputField::ConstantArea, area); !range.empty()) return range;
+    const long double perimeter = CircularSection(type_, circularShape_) ? 0 : p.Perimeter;
+    return outlineAreaProblem(area, p.OutsideDiameter, perimeter, english).value_or("");
+  });
 }
 
 void TfrmMaterialModel::Enable() {

@@ -74,6 +74,7 @@ TfrmShaftpeneta::TfrmShaftpeneta(TMainForm& main)
     plugLayout->addWidget(radio);
   }
   connect(plugOptions_, &QButtonGroup::idClicked, this, [this](int option) { model_.PlugOption = option; });
+  BindFields(model_);
 
   auto* fields = new QGridLayout;
   AddFields(fields);
@@ -101,7 +102,7 @@ void TfrmShaftpeneta::Fill() {
   plugOptions_->button(model_.PlugOption)->setChecked(true);
 }
 
-bool TfrmShaftpeneta::Commit() { return TakeFields(model_) && Finish(model_.Commit()); }
+bool TfrmShaftpeneta::Commit() { return CheckFields() && Finish(model_.Commit()); }
 
 // ---- Noncircular Pile Properties ------------------------------------------------
 
@@ -109,6 +110,7 @@ TfrmNCsection::TfrmNCsection(TMainForm& main)
     : TPilePropertiesWindow(main, TfrmNCsectionModel::kFieldCount, NoncircularPileSketch()), model_(Context()) {
   setWindowTitle(kNoncircularCaption);
   for (int i = 0; i < TfrmNCsectionModel::kFieldCount; ++i) Field(i)->setObjectName(kNoncircularFieldNames[i]);
+  BindFields(model_);
   auto* examples = new QVBoxLayout;
   examples->addWidget(new QLabel("Examples:", this));
   examples->addWidget(Example(HSectionSketch(),
@@ -138,6 +140,6 @@ void TfrmNCsection::Fill() {
   ShowFields(model_);
 }
 
-bool TfrmNCsection::Commit() { return TakeFields(model_) && Finish(model_.Commit()); }
+bool TfrmNCsection::Commit() { return CheckFields() && Finish(model_.Commit()); }
 
 } // namespace korva

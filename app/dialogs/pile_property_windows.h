@@ -34,13 +34,15 @@ class TPilePropertiesWindow : public TDialogWindow {
   void ShowFields(const Model& model) {
     for (std::size_t i = 0; i < fields_.size(); ++i) ShowField(fields_[i], model.Fields[i]);
   }
-  // False when a field refuses its entry; else the texts are in the model.
+  // Each text goes into the model's field as it is typed: a field's rule
+  // holds it against what the others hold.
   template <class Model>
-  bool TakeFields(Model& model) {
-    if (!ValidateWidgets(fields_)) return false;
-    for (std::size_t i = 0; i < fields_.size(); ++i) TakeField(fields_[i], model.Fields[i]);
-    return true;
+  void BindFields(Model& model) {
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+      TakeAsTyped(fields_[i], [&model, i]() -> TDataEdit& { return model.Fields[i]; });
   }
+  // False when a field refuses its entry.
+  bool CheckFields() const { return ValidateWidgets(fields_); }
 
  private:
   std::vector<TDataEditField*> fields_;

@@ -237,6 +237,7 @@ std::optional<std::string> outlineAreaProblem(real area, real outsideDiameter, r
   if (rangeProblem(F::Perimeter, perimeter) || rangeProblem(F::OutsideDiameter, outsideDiameter)) return std::nullopt;
   const bool circular = !(perimeter > kNotGivenBelow);
   const real d = circular ? outsideDiameter : perimeter / std::numbers::pi;
+  if (!(d > 0)) return std::nullopt; // no outline yet: the diameter's own problem
   real enclosed = std::numbers::pi / 4 * d * d;
   if (!english) enclosed /= kSquareMillimetresPerSquareMetre;
   if (area <= enclosed) return std::nullopt;

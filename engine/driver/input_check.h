@@ -68,7 +68,7 @@ std::optional<std::string> withinPileProblem(real length, real totalLength);
 // encloses: the circle of the outside diameter or, for a noncircular pile
 // (a perimeter above 0, in / mm), the circle of its perimeter, the largest
 // area any outline of that perimeter encloses. Nothing while the perimeter
-// or the outside diameter is out of its range.
+// or the outside diameter is out of its range, or the outline is not given.
 std::optional<std::string> outlineAreaProblem(real area, real outsideDiameter, real perimeter, bool english);
 // A taper (degrees) that leaves the tip a diameter: D - 2 L tan(taper) above
 // 0, with D in in / mm (a noncircular pile's equivalent diameter) and the

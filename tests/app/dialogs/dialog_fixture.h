@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -25,10 +26,11 @@ class DialogTest : public ::testing::Test {
   }
   std::string Text() const { return ProjectFileText(project); }
 
-  // An entry that a dialog refuses with its message.
+  // An entry that a dialog refuses with its message: the field typed into
+  // (a member, or a function that finds it).
   template <class Model>
   struct Refusal {
-    TDataEdit Model::*field;
+    std::function<TDataEdit&(Model&)> field;
     std::string input;
     std::string message;
   };
@@ -39,7 +41,7 @@ class DialogTest : public ::testing::Test {
     for (const Refusal<Model>& entry : entries) {
       dialog.Fill();
       const std::string before = Text();
-      (dialog.*entry.field).SetText(entry.input);
+      entry.field(dialog).SetText(entry.input);
       const TCommitResult result = dialog.Commit();
       EXPECT_FALSE(result.accepted) << entry.input;
       EXPECT_EQ(result.message, entry.message) << entry.input;

@@ -174,7 +174,94 @@ TEST_F(CircularPile, FillEditCommit) {
   EXPECT_EQ(refused.message, "Entry could not be evaluated:\ninvalid character(s) in expression");
 }
 
+// A field of a dialog whose fields are an array, by its index.
+template <class Model>
+std::function<TDataEdit&(Model&)> FieldNumber(int field) {
+  return [field](Model& dialog) -> TDataEdit& { return dialog.Fields[static_cast<std::size_t>(field)]; };
+}
+
+// What the run would refuse is refused as it is entered, in the input
+// check's words with the field's name; the project stays as it was.
+// clay-pipe-english: OD 24 in, ID 22.5 in, TL 60 ft.
+TEST_F(CircularPile, RefusesWhatTheRunWouldRefuse) {
+  using M = TfrmShaftpenetaModel;
+  LoadExample("clay-pipe-english");
+  TfrmShaftpenetaModel dialog(context);
+  const auto field = FieldNumber<M>;
+  ExpectRefused(dialog, {{field(M::OD), "-24", "Outer Diameter, OD: Entry must be greater than 0."},
+                         {field(M::OD), "0", "Outer Diameter, OD: Entry must be greater than 0."},
+                         {field(M::ID), "24", "Inner Diameter, ID: Entry must be smaller than the outside diameter 24."},
+                         {field(M::ID), "-1", "Inner Diameter, ID: Entry must be greater than or equal to 0"},
+                         // The inner diameter left as it was, the outer one made smaller.
+                         {field(M::OD), "20", "Inner Diameter, ID: Entry must be smaller than the outside diameter 20."},
+                         {field(M::EID), "30",
+                          "Inner Diameter of Lower-End Section, EID: Entry must be smaller than the outside diameter 24."},
+                         {field(M::TL), "0", "Total Length, TL: Entry must be greater than 0."},
+                         {field(M::PSL), "60",
+                          "Pile Stickup Length, PSL: Entry must be smaller than the total pile length 60."},
+                         {field(M::ZFL), "61",
+                          "Zero-Friction Length from Ground, ZFL: Entry must be smaller than the total pile length 60."}});
+  // The refused entry keeps its text and the dialog its other entries.
+  dialog.Fill();
+  Type(dialog.Fields[M::PSL], "2");
+  Type(dialog.Fields[M::ID], "30");
+  EXPECT_EQ(dialog.Fields[M::ID].Text(), "30");
+  EXPECT_EQ(dialog.Fields[M::PSL].Text(), "2");
+  Type(dialog.Fields[M::ID], "23");
+  EXPECT_TRUE(dialog.Commit().accepted);
+  EXPECT_EQ(project.InsideDiameter, 23);
+  EXPECT_EQ(project.StickUp, 2);
+}
+
+// A problem the project came with (a new project's zeros) is the run's to
+// name: the dialog fills and closes over it, and takes entries that do not
+// bring one of their own.
+TEST_F(CircularPile, AProblemTheProjectCameWithDoesNotKeepTheDialog) {
+  using M = TfrmShaftpenetaModel;
+  TfrmShaftpenetaModel dialog(context);
+  dialog.Fill();
+  EXPECT_TRUE(dialog.Commit().accepted);
+  Type(dialog.Fields[M::OD], "24");
+  EXPECT_TRUE(dialog.Commit().accepted); // the total length still 0
+  EXPECT_EQ(project.OutsideDiameter, 24);
+  dialog.Fill();
+  Type(dialog.Fields[M::TL], "0-0");
+  EXPECT_EQ(dialog.Fields[M::TL].Message(), "Total Length, TL: Entry must be greater than 0.");
+  // A stored inside diameter below its range stays as it is until edited.
+  LoadExample("clay-pipe-english");
+  project.InsideDiameter = -1;
+  dialog.Fill();
+  const TCommitResult untouched = dialog.Commit();
+  EXPECT_TRUE(untouched.accepted) << untouched.message;
+  EXPECT_FALSE(untouched.changed);
+  EXPECT_EQ(dialog.Fields[M::ID].Text(), "-1");
+  Type(dialog.Fields[M::ID], "-2");
+  EXPECT_EQ(dialog.Fields[M::ID].Message(), "Inner Diameter, ID: Entry must be greater than or equal to 0");
+}
+
 using NoncircularPile = DialogTest;
+
+// fhwa-hpile-english: perimeter 48.6 in, tip area 147.6 in2, TL 75 ft. A
+// perimeter of 48.6 in encloses at most 48.6^2 / (4 pi) = 187.959 in2.
+TEST_F(NoncircularPile, RefusesWhatTheRunWouldRefuse) {
+  using M = TfrmNCsectionModel;
+  LoadExample("fhwa-hpile-english");
+  TfrmNCsectionModel dialog(context);
+  const auto field = FieldNumber<M>;
+  ExpectRefused(dialog,
+                {{field(M::Perimeter), "-48.6", "Perimeter for Noncircular Section: Entry must be greater than 0."},
+                 {field(M::Perimeter), "0", "Perimeter for Noncircular Section: Entry must be greater than 0."},
+                 {field(M::TipArea), "-5", "Tip Area for Noncircular Section: Entry must be greater than 0."},
+                 {field(M::TipArea), "0", "Tip Area for Noncircular Section: Entry must be greater than 0."},
+                 {field(M::TipArea), "200",
+                  "Tip Area for Noncircular Section: Entry must be at most 187.959, the area within the pile's outline."},
+                 // The tip area left as it was, the perimeter made smaller: 40^2 / (4 pi) = 127.324 in2.
+                 {field(M::Perimeter), "40",
+                  "Tip Area for Noncircular Section: Entry must be at most 127.324, the area within the pile's outline."},
+                 {field(M::TL), "-75", "Total Length, TL: Entry must be greater than 0."},
+                 {field(M::ZFL), "-1", "Zero-Friction from Length Ground, ZFL: Entry must be greater than or equal to 0"},
+                 {field(M::PSL), "80", "Pile Stickup Length, PSL: Entry must be smaller than the total pile length 75."}});
+}
 
 TEST_F(NoncircularPile, FillEditCommit) {
   LoadExample("fhwa-hpile-english");

@@ -357,6 +357,11 @@ class PileWindowsTest : public QObject {
         {"clay-pipe-english", "material", "Modulus", "abc", "Entry could not be evaluated:"},
         {"clay-pipe-english", "PileProperties1", "TL", "12*", "Entry could not be evaluated:"},
         {"fhwa-hpile-english", "SoilParameters1", "Perimeter", "x1", "Entry could not be evaluated:"},
+        {"fhwa-hpile-english", "SoilParameters1", "Perimeter", "-48.6",
+         "Perimeter for Noncircular Section: Entry must be greater than 0."},
+        // The inside diameter of 22.5 in left as it was: its rule reads the outside one as typed.
+        {"clay-pipe-english", "PileProperties1", "OD", "20",
+         "Inner Diameter, ID: Entry must be smaller than the outside diameter 20."},
     };
     for (const Case& c : cases) {
       const fs::path folder = fs::path(work_.path().toStdString()) / c.window;
