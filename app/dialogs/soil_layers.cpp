@@ -1,10 +1,12 @@
 #include "app/dialogs/soil_layers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/project/entry_rules.h"
 #include "app/project/program_data.h"
 #include "app/project/project_tables.h"
+#include "driver/input_check.h"
 
 namespace korva {
 namespace {
@@ -45,9 +47,10 @@ std::array<int, kGridColumns> SoilLayersColumnWidths(int gridWidth) {
 
 std::string EditLayerCaption(int layer) { return "Edit Layer " + std::to_string(layer); }
 
-TDlgSoilLayersModel::Layer TDlgSoilLayersModel::LayerOfD(int layer) const {
+TDlgSoilLayersModel::Layer TDlgSoilLayersModel::LayerOfD(int layer) {
   const TGridTable& d = context_.tables.D();
   Layer line;
+  line.id = nextId_++;
   line.type = d.Cell(layer_column::kSoilType, layer).AsInteger();
   for (int field = 0; field < kFieldCount; ++field)
     line.fields[field] = MakeField({"", kLayerUnits[field], FieldOfColumn(kLayerFields, kLayerColumns[field])},
@@ -55,9 +58,46 @@ TDlgSoilLayersModel::Layer TDlgSoilLayersModel::LayerOfD(int layer) const {
   return line;
 }
 
+std::vector<long double> TDlgSoilLayersModel::PendingBottoms() const {
+  std::vector<long double> bottoms;
+  const TGridTable& d = context_.tables.D();
+  for (int layer = 0; layer < LayerCount(); ++layer)
+    bottoms.push_back(PendingNumber(Layers[layer].fields[Depth], d.Cell(layer_column::kBottomDepth, layer).AsFloat()));
+  return bottoms;
+}
+
+void TDlgSoilLayersModel::RuleBottom(Layer& layer) {
+  // Below the bottom above it, as the fields hold them; the layer is found by
+  // its id, wherever Insert and Delete have moved it.
+  layer.fields[Depth].SetRule([this, id = layer.id](long double bottom) {
+    if (std::string range = RangeEntryProblem(InputField::Depth, bottom); !range.empty()) return range;
+    const auto at = std::find_if(Layers.begin(), Layers.end(), [id](const Layer& l) { return l.id == id; });
+    const int k = static_cast<int>(at - Layers.begin());
+    if (k == 0 || at == Layers.end()) return layerBottomProblem(bottom, 0, true).value_or("");
+    return layerBottomProblem(bottom, PendingBottoms()[static_cast<std::size_t>(k - 1)], false).value_or("");
+  });
+}
+
+void TDlgSoilLayersModel::ProposeBottom(int layer) {
+  const long double bottom = ProposedLayerBottom(PendingBottoms(), layer);
+  context_.tables.D().Cell(layer_column::kBottomDepth, layer).SetFloat(bottom);
+  Layers[layer].fields[Depth].SetNumber(bottom);
+  RuleBottom(Layers[layer]);
+}
+
+void TDlgSoilLayersModel::NameFields() {
+  const TGridTable& d = context_.tables.D();
+  for (int layer = 0; layer < LayerCount(); ++layer)
+    for (int field = 0; field < kFieldCount; ++field)
+      Layers[layer].fields[field].SetName("Layer " + std::to_string(layer + 1) + ", " +
+                                          EntryName(d.Column(kLayerColumns[field])));
+}
+
 void TDlgSoilLayersModel::Fill() {
   Layers.clear();
   for (int layer = 0; layer < context_.tables.LayerCount(); ++layer) Layers.push_back(LayerOfD(layer));
+  for (Layer& layer : Layers) RuleBottom(layer);
+  NameFields();
   current_ = Layers.empty() ? -1 : 0;
 }
 
@@ -70,6 +110,8 @@ bool TDlgSoilLayersModel::Add() {
   context_.tables.D().AddGroup();
   Layers.push_back(LayerOfD(LayerCount()));
   current_ = LayerCount() - 1;
+  ProposeBottom(current_);
+  NameFields();
   return true;
 }
 
@@ -78,6 +120,8 @@ bool TDlgSoilLayersModel::Insert() {
   // D moves every following layer with its property table; the freed row is a fresh sand layer.
   context_.tables.D().InsertGroup(current_);
   Layers.insert(Layers.begin() + current_, LayerOfD(current_));
+  ProposeBottom(current_);
+  NameFields();
   return true;
 }
 
@@ -90,6 +134,7 @@ bool TDlgSoilLayersModel::Delete() {
   context_.tables.D().DeleteGroup(current_);
   Layers.erase(Layers.begin() + current_);
   if (current_ >= LayerCount()) current_ = LayerCount() - 1;
+  NameFields();
   return true;
 }
 

@@ -46,6 +46,7 @@ class TDlgSoilLayersModel {
   struct Layer {
     int type = 1; // 1 sand, 2 clay
     std::array<TDataEdit, kFieldCount> fields;
+    int id = 0; // the layer's own, whatever rows move: its fields' rules find it by this
   };
 
   explicit TDlgSoilLayersModel(TDialogContext context) : context_(context) {}
@@ -62,7 +63,9 @@ class TDlgSoilLayersModel {
   bool AddEnabled() const { return LayerCount() < kMaxLayers; }
   bool InsertEnabled() const { return LayerCount() > 0 && LayerCount() < kMaxLayers; }
   bool DeleteEnabled() const { return LayerCount() > 0; }
-  // Each changes D at once and returns true when it did (the project is then modified).
+  // Each changes D at once and returns true when it did (the project is then
+  // modified). A new layer's bottom lies below the one above it, as the grid
+  // shows them (ProposedLayerBottom).
   bool Add();
   bool Insert();
   // "Do you want to delete soil layer in row " + the current layer's number.
@@ -74,10 +77,19 @@ class TDlgSoilLayersModel {
 
  private:
   int LayerCount() const { return static_cast<int>(Layers.size()); }
-  Layer LayerOfD(int layer) const;
+  Layer LayerOfD(int layer);
+  // The bottoms as the fields hold them (D's where a text does not evaluate).
+  std::vector<long double> PendingBottoms() const;
+  // The bottom field's rule: below the bottom above it.
+  void RuleBottom(Layer& layer);
+  // Gives the layer at `layer` the proposed bottom, in D and in its field.
+  void ProposeBottom(int layer);
+  // "Layer n, ..." in the messages of every layer's fields, after rows moved.
+  void NameFields();
 
   TDialogContext context_;
   int current_ = -1;
+  int nextId_ = 0;
 };
 
 } // namespace korva

@@ -154,8 +154,8 @@ void TDlgSoilLayers::ShowLayers() {
         widget->setProperty(kLayerProperty, layer);
         widget->installEventFilter(this);
         // The model holds every typed text, so Insert, Delete and a type change move it with its layer.
-        connect(widget, &QLineEdit::textChanged, this, [this, widget, layer, field] {
-          TakeField(widget, model_.Layers[static_cast<std::size_t>(layer)].fields[static_cast<std::size_t>(field)]);
+        TakeAsTyped(widget, [this, layer, field]() -> TDataEdit& {
+          return model_.Layers[static_cast<std::size_t>(layer)].fields[static_cast<std::size_t>(field)];
         });
         grid_->setCellWidget(layer, field + 2, widget);
       }
@@ -274,6 +274,11 @@ QWidget* TDlgSoils::BuildPage() {
     widgets.bottom = NewField(page, main_.Services());
     widgets.top->setObjectName(QString("Top%1").arg(lines_.size()));
     widgets.bottom->setObjectName(QString("Bottom%1").arg(lines_.size()));
+    // Each text goes into its line as it is typed: the friction angle's rule
+    // and the blow count's read each other.
+    const std::size_t index = lines_.size();
+    TakeAsTyped(widgets.top, [this, index]() -> TDataEdit& { return model_.Lines[index].top; });
+    TakeAsTyped(widgets.bottom, [this, index]() -> TDataEdit& { return model_.Lines[index].bottom; });
     ShowField(widgets.top, line.top);
     ShowField(widgets.bottom, line.bottom);
     grid->addWidget(widgets.top, row, 1);
@@ -327,10 +332,6 @@ bool TDlgSoils::Commit() {
   std::vector<TDataEditField*> shown;
   for (const TLineWidgets& widgets : lines_) shown.insert(shown.end(), {widgets.top, widgets.bottom});
   if (!ValidateWidgets(shown)) return false;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    TakeField(lines_[i].top, model_.Lines[i].top);
-    TakeField(lines_[i].bottom, model_.Lines[i].bottom);
-  }
   const TCommitResult result = model_.Commit();
   if (!result.accepted) {
     main_.Services().Inform(this, Q(result.message));

@@ -6,6 +6,7 @@
 #include "app/project/entry_rules.h"
 #include "app/project/program_data.h"
 #include "app/project/project_tables.h"
+#include "driver/input_check.h"
 
 namespace korva {
 namespace {
@@ -83,7 +84,37 @@ void TDlgSoilsModel::Fill() {
   blowCounts_ = sand_ && (table.Cell(sand_column::kBlowCount, 0).AsInteger() != 0 ||
                           table.Cell(sand_column::kBlowCount, 1).AsInteger() != 0);
   radioChosen_ = false;
+  if (sand_) RuleSandRows();
   Enable();
+}
+
+long double TDlgSoilsModel::Pending(LineRule rule, int row) const {
+  // The radio chosen, the other line is stored as 0.
+  if (radioChosen_ && blowCounts_ == (rule == LineRule::FrictionAngle)) return 0;
+  for (const TSoilLine& line : Lines) {
+    if (line.rule != rule) continue;
+    const TData cell = context_.tables.LayerProperties(layer_).Cell(line.column, row);
+    const long double stored = rule == LineRule::BlowCount ? cell.AsInteger() : cell.AsFloat();
+    return PendingNumber(row == 0 ? line.top : line.bottom, stored);
+  }
+  return 0;
+}
+
+void TDlgSoilsModel::RuleSandRows() {
+  // A sand row's friction angle, or its blow count while it has none, as the input check takes them.
+  for (TSoilLine& line : Lines) {
+    if (line.rule != LineRule::FrictionAngle && line.rule != LineRule::BlowCount) continue;
+    for (int row = 0; row < 2; ++row) {
+      const InputField field = line.rule == LineRule::FrictionAngle ? InputField::FrictionAngle : InputField::BlowCount;
+      (row == 0 ? line.top : line.bottom).SetRule([this, field, row](long double value) -> std::string {
+        if (std::string range = RangeEntryProblem(field, value); !range.empty()) return range;
+        if (field == InputField::FrictionAngle)
+          return sandFrictionAngleProblem(value, Pending(LineRule::BlowCount, row)).value_or("");
+        if (Pending(LineRule::FrictionAngle, row) > 0) return {};
+        return sandFrictionAngleProblem(0, value).value_or("");
+      });
+    }
+  }
 }
 
 void TDlgSoilsModel::SelectBlowCounts(bool blowCounts) {

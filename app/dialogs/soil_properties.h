@@ -50,6 +50,10 @@ class TDlgSoilsModel {
 
  private:
   void Enable();
+  // The friction-angle and blow-count fields' rule, each on what the other holds.
+  void RuleSandRows();
+  // What the line of rule holds in row, as it will be stored.
+  long double Pending(LineRule rule, int row) const;
 
   TDialogContext context_;
   int layer_;

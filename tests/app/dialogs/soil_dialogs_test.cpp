@@ -60,9 +60,11 @@ TEST_F(SoilLayers, InsertAtTheFirstLayerMovesWholeLayersAndUncommittedEdits) {
   ASSERT_EQ(tables.LayerCount(), 3);
   ASSERT_EQ(dialog.Layers.size(), 3u);
   EXPECT_EQ(dialog.CurrentLayer(), 0);
-  // The freed row: a fresh sand layer.
+  // The freed row: a fresh sand layer, its bottom midway between the ground
+  // and the bottom typed for the layer now below it: (0 + 12.5) / 2.
   EXPECT_EQ(dialog.Layers[0].type, kSoilSand);
-  EXPECT_EQ(dialog.Layers[0].fields[Layer::Depth].Text(), "0");
+  EXPECT_EQ(dialog.Layers[0].fields[Layer::Depth].Text(), "6.25");
+  EXPECT_EQ(Cell(tables.D(), layer_column::kBottomDepth, 0), 6.25L);
   EXPECT_EQ(dialog.Layers[0].fields[Layer::SideFactor].Text(), "1");
   EXPECT_EQ(Cell(tables.LayerProperties(0), sand_column::kUnitWeight, 0), 0);
   // The clay layer moved with its table and its edit.
@@ -75,6 +77,74 @@ TEST_F(SoilLayers, InsertAtTheFirstLayerMovesWholeLayersAndUncommittedEdits) {
   EXPECT_TRUE(result.changed);
   EXPECT_EQ(Cell(tables.D(), layer_column::kBottomDepth, 1), 12.5L);
   EXPECT_EQ(Cell(tables.D(), layer_column::kBottomDepth, 2), 30);
+}
+
+// A field of a layer's line.
+std::function<TDataEdit&(TDlgSoilLayersModel&)> LayerField(int layer, int field) {
+  return [layer, field](TDlgSoilLayersModel& d) -> TDataEdit& {
+    return d.Layers[static_cast<std::size_t>(layer)].fields[static_cast<std::size_t>(field)];
+  };
+}
+
+// Layer bottoms go down, as the run needs them (bottoms 10 and 30 ft): an
+// entry not below the bottom above is refused, naming its layer and that
+// bottom; one that leaves the next layer above it is refused naming that
+// layer. Every field takes its column's range.
+TEST_F(SoilLayers, RefusesWhatTheRunWouldRefuse) {
+  TwoLayers(tables);
+  TDlgSoilLayersModel dialog(context);
+  const std::string bottom = ", Depth at Bottom of each Layer: ";
+  ExpectRefused(
+      dialog,
+      {{LayerField(1, Layer::Depth), "5",
+        "Layer 2" + bottom + "Entry must be greater than 10, the bottom of the layer above."},
+       {LayerField(1, Layer::Depth), "10",
+        "Layer 2" + bottom + "Entry must be greater than 10, the bottom of the layer above."},
+       {LayerField(0, Layer::Depth), "0", "Layer 1" + bottom + "Entry must be greater than 0, the depth of the layer's top."},
+       {LayerField(0, Layer::Depth), "-3", "Layer 1" + bottom + "Entry must be greater than or equal to 0"},
+       {LayerField(0, Layer::Depth), "35",
+        "Layer 2" + bottom + "Entry must be greater than 35, the bottom of the layer above."},
+       {LayerField(0, Layer::MaxSideFriction), "-1", "Layer 1, Max. Side Friction: Entry must be greater than or equal to 0"},
+       {LayerField(1, Layer::SideFactor), "11",
+        "Layer 2, Reduction/Resistance Factors on Side Friction: Entry must be less than or equal to 10"}});
+  // Layers reordered by Insert and Delete keep the names and rules of their place.
+  dialog.Fill();
+  dialog.SetCurrentLayer(0);
+  ASSERT_TRUE(dialog.Insert());
+  Type(dialog.Layers[2].fields[Layer::Depth], "8");
+  EXPECT_EQ(dialog.Layers[2].fields[Layer::Depth].Message(),
+            "Layer 3" + bottom + "Entry must be greater than 10, the bottom of the layer above.");
+}
+
+// An inverted profile or a factor above its range the project came with is
+// the run's to name: the dialog fills and closes over them, as they are.
+TEST_F(SoilLayers, AProblemTheProjectCameWithDoesNotKeepTheDialog) {
+  TwoLayers(tables);
+  tables.D().Cell(layer_column::kBottomDepth, 1).SetFloat(5);
+  tables.D().Cell(layer_column::kSideFactor, 0).SetFloat(11);
+  TDlgSoilLayersModel dialog(context);
+  dialog.Fill();
+  const TCommitResult result = dialog.Commit();
+  EXPECT_TRUE(result.accepted && !result.changed) << result.message;
+  EXPECT_EQ(Cell(tables.D(), layer_column::kSideFactor, 0), 11);
+}
+
+// A new layer's bottom lies below the one above it: added, as far below the
+// last as that one lies below the layer above it, 30 + (30 - 10) = 50;
+// inserted, midway between its neighbours, (10 + 30) / 2 = 20. The project
+// takes it at once, as it takes the new layer.
+TEST_F(SoilLayers, NewLayersGetABottomBelowTheOneAbove) {
+  TwoLayers(tables);
+  TDlgSoilLayersModel dialog(context);
+  dialog.Fill();
+  ASSERT_TRUE(dialog.Add());
+  EXPECT_EQ(dialog.Layers[2].fields[Layer::Depth].Text(), "50");
+  EXPECT_EQ(Cell(tables.D(), layer_column::kBottomDepth, 2), 50);
+  dialog.SetCurrentLayer(1);
+  ASSERT_TRUE(dialog.Insert());
+  EXPECT_EQ(dialog.Layers[1].fields[Layer::Depth].Text(), "20");
+  EXPECT_EQ(Cell(tables.D(), layer_column::kBottomDepth, 1), 20);
+  EXPECT_TRUE(dialog.Commit().accepted);
 }
 
 TEST_F(SoilLayers, ClayToSandKeepsSixValues) {
@@ -183,10 +253,16 @@ TEST_F(LayerDialog, SandRadiosDecideWhatIsStored) {
   refused = dialog.Commit();
   EXPECT_EQ(refused.message, "Enter Blow Counts from SPT, top of layer: Entry must be an integer.");
   EXPECT_EQ(Text(), before);
-  // Back to the friction angle: the blow counts are stored as 0.
+  // Back to the friction angle: the blow counts are stored as 0, so the
+  // bottom row needs its angle too, as the run would.
   dialog.Fill();
   dialog.SelectBlowCounts(false);
   Type(dialog.Lines[1].top, "32");
+  refused = dialog.Commit();
+  EXPECT_EQ(refused.message, "2. Friction Angle (Degrees), bottom of layer: a sand row needs a friction angle or a "
+                             "blow count above 0.");
+  EXPECT_EQ(Text(), before);
+  Type(dialog.Lines[1].bottom, "34");
   EXPECT_TRUE(dialog.Commit().changed);
   EXPECT_EQ(sand.Cell(sand_column::kBlowCount, 0).AsInteger(), 0);
   EXPECT_EQ(Cell(sand, sand_column::kFrictionAngle, 0), 32);

@@ -414,6 +414,28 @@ class SoilOptionWindowsTest : public QObject {
     }
   }
 
+  // Layer bottoms 40 and 80 ft: a layer added below them is proposed at
+  // 80 + (80 - 40) = 120; typed at 70 it is refused, naming the layer and the
+  // bottom above it, and nothing is saved.
+  void aLayerBottomAboveTheOneAboveIsRefused() {
+    TMainForm& form = NewForm("clay-pipe-english");
+    const std::string file = form.Project().FileName;
+    const auto stamp = fs::last_write_time(file);
+    form.ShowChild("SoilLayersNew");
+    Click("SoilLayersNew", "AddLayer");
+    QCOMPARE(Cell(2, 2)->text(), QString("120"));
+    Cell(2, 2)->setText("70");
+    QVERIFY(!form.Execute("FileSave"));
+    QCOMPARE(services_.boxes.value(0),
+             QString("Layer 3, Depth at Bottom of each Layer: Entry must be greater than 80, the bottom of the layer "
+                     "above.|"));
+    QCOMPARE(Cell(2, 2)->text(), QString("70"));
+    QVERIFY(fs::last_write_time(file) == stamp);
+    Cell(2, 2)->setText("95");
+    QVERIFY(form.Execute("FileSave"));
+    QCOMPARE(double(form.Tables().D().Cell(layer_column::kBottomDepth, 2).AsFloat()), 95.0);
+  }
+
   void blowCountAbove100IsRefusedByTheLayerDialog() {
     TMainForm& form = NewForm("sand-pipe-si");
     form.ShowChild("SoilLayersNew");
@@ -649,7 +671,8 @@ class SoilOptionWindowsTest : public QObject {
     QCOMPARE(Grid()->rowCount(), count + 1);
     QCOMPARE(qobject_cast<QPushButton*>(Grid()->cellWidget(count, 0))->text(), "Edit Layer " + QString::number(count + 1));
     QCOMPARE(Cell(2, 2)->text(), QString("77"));
-    QCOMPARE(Cell(0, 2)->text(), QString("0"));
+    // The new first layer's bottom: midway between the ground and the old first one's, (0 + 40) / 2.
+    QCOMPARE(Cell(0, 2)->text(), QString("20"));
     QCOMPARE(Cell(0, 5)->text(), QString("1"));
     QCOMPARE(qobject_cast<QComboBox*>(Grid()->cellWidget(0, 1))->currentText(), QString("Sand"));
     QVERIFY(form.CommitActiveChild());
