@@ -83,6 +83,32 @@ TEST_F(PileMaterial, EditsAndTheirWriteBack) {
   }
 }
 
+// A timber pile of clay-pipe-english (OD 24 in, TL 60 ft = 720 in) with the
+// FHWA method: a taper must leave the tip a diameter, 24 - 2 x 720 tan(t) > 0,
+// so t < atan(12 / 720) = 0.954841 degrees; a constant area must lie within
+// the circle of the OD, pi / 4 x 24^2 = 452.389 in2.
+TEST_F(PileMaterial, RefusesWhatTheRunWouldRefuse) {
+  LoadExample("clay-pipe-english");
+  project.PileType = 2;
+  project.MethodFlags[1] = 1;
+  project.AreaOption = 1;
+  TfrmMaterialModel dialog(context);
+  using M = TfrmMaterialModel;
+  ExpectRefused(dialog, {{&M::Taper, "1",
+                          "Angle of taper for a tapered pile: Taper angle is large since it generates a negative "
+                          "diameter at tip of pile. Taper angle should be smaller than 0.955 degrees. Please check "
+                          "input data"},
+                         {&M::ConstantArea, "453",
+                          "Constant cross-section area: Entry must be at most 452.389, the area within the pile's "
+                          "outline."}});
+  dialog.Fill();
+  Type(dialog.Taper, "0.95");
+  Type(dialog.ConstantArea, "452");
+  EXPECT_TRUE(dialog.Commit().accepted);
+  EXPECT_EQ(project.TaperAngle, 0.95L);
+  EXPECT_EQ(project.SectionArea, 452);
+}
+
 TEST_F(PileMaterial, SwitchTableAndComputedArea) {
   project.OutsideDiameter = 24;
   project.InsideDiameter = 23;
