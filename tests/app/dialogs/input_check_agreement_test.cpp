@@ -23,64 +23,54 @@ std::string Words(const std::string& message) {
   return end == std::string::npos ? message : message.substr(end + 2);
 }
 
+// An entry typed into a field of a filled dialog (after `before`) and committed.
+template <class Model>
+std::function<TCommitResult(TDialogContext)> Typed(TDataEdit& (*field)(Model&), const char* text,
+                                                   void (*before)(Model&) = nullptr) {
+  return [=](TDialogContext context) {
+    Model dialog(context);
+    dialog.Fill();
+    if (before) before(dialog);
+    field(dialog).SetText(text);
+    return dialog.Commit();
+  };
+}
+
 TEST_F(InputCheckAgreement, ADialogRefusesAnEntryInTheCheckWords) {
   using Circular = TfrmShaftpenetaModel;
   using Noncircular = TfrmNCsectionModel;
   using Layers = TDlgSoilLayersModel;
   struct Case {
     const char* example;
-    // Types the entry into a filled dialog and commits it.
     std::function<TCommitResult(TDialogContext)> enter;
     // The same value saved into the project as it is.
-    std::function<void(TProgramData&)> save;
+    void (*save)(TProgramData&);
     InputField field;
     const char* checkMessage;
   };
-  const auto typed = [](auto& dialog, TDataEdit& field, const char* text) {
-    field.SetText(text);
-    return dialog.Commit();
-  };
+  const auto od = [](Circular& d) -> TDataEdit& { return d.Fields[Circular::OD]; };
+  const auto id = [](Circular& d) -> TDataEdit& { return d.Fields[Circular::ID]; };
+  const auto perimeter = [](Noncircular& d) -> TDataEdit& { return d.Fields[Noncircular::Perimeter]; };
+  const auto thirdBottom = [](Layers& d) -> TDataEdit& { return d.Layers[2].fields[Layers::Depth]; };
   const Case cases[] = {
-      {"clay-pipe-english",
-       [&](TDialogContext c) {
-         Circular d(c);
-         d.Fill();
-         return typed(d, d.Fields[Circular::OD], "-24");
-       },
-       [](TProgramData& p) { p.OutsideDiameter = -24; }, InputField::OutsideDiameter,
-       "record 5 (pile section), outside diameter -24: Entry must be greater than 0."},
+      {"clay-pipe-english", Typed<Circular>(od, "-24"), [](TProgramData& p) { p.OutsideDiameter = -24; },
+       InputField::OutsideDiameter, "record 5 (pile section), outside diameter -24: Entry must be greater than 0."},
       // OD 24 in.
-      {"clay-pipe-english",
-       [&](TDialogContext c) {
-         Circular d(c);
-         d.Fill();
-         return typed(d, d.Fields[Circular::ID], "30");
-       },
-       [](TProgramData& p) { p.InsideDiameter = 30; }, InputField::InsideDiameter,
+      {"clay-pipe-english", Typed<Circular>(id, "30"), [](TProgramData& p) { p.InsideDiameter = 30; },
+       InputField::InsideDiameter,
        "record 5 (pile section), inside diameter 30: Entry must be smaller than the outside diameter 24."},
-      {"fhwa-hpile-english",
-       [&](TDialogContext c) {
-         Noncircular d(c);
-         d.Fill();
-         return typed(d, d.Fields[Noncircular::Perimeter], "-48.6");
-       },
-       [](TProgramData& p) { p.Perimeter = -48.6L; }, InputField::Perimeter,
-       "record 5 (pile section), perimeter -48.6: Entry must be greater than 0."},
+      {"fhwa-hpile-english", Typed<Noncircular>(perimeter, "-48.6"), [](TProgramData& p) { p.Perimeter = -48.6L; },
+       InputField::Perimeter, "record 5 (pile section), perimeter -48.6: Entry must be greater than 0."},
       // Layer bottoms 40 and 80 ft: a third layer at 70, the layer's top (soil
       // row 5) at 80 and its bottom (row 6) at 70.
-      {"clay-pipe-english",
-       [&](TDialogContext c) {
-         Layers d(c);
-         d.Fill();
-         d.Add();
-         return typed(d, d.Layers[2].fields[Layers::Depth], "70");
-       },
+      {"clay-pipe-english", Typed<Layers>(thirdBottom, "70", [](Layers& d) { d.Add(); }),
        [](TProgramData& p) {
          TGridTable& d = p.Tables().D();
          d.AddGroup();
          d.Cell(layer_column::kBottomDepth, 2).SetFloat(70);
        },
-       InputField::Depth, "record 10 (soil row 6), depth 70: Entry must be greater than 80, the bottom of the layer above."},
+       InputField::Depth,
+       "record 10 (soil row 6), depth 70: Entry must be greater than 80, the bottom of the layer above."},
   };
   for (const Case& c : cases) {
     LoadExample(c.example);
