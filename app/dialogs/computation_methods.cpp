@@ -45,8 +45,8 @@ void TfrmWaterDepthModel::Fill() {
                             project.UnitSystem, project.TensionFactor);
   InterfaceAngle = MakeField({"Interface friction angle (sand)", "degrees", InputField::UnifiedInterfaceAngle},
                              project.UnitSystem, project.UnifiedInterfaceAngle);
-  ClayFactor = MakeField({"Clay factor Fst", "", InputField::UnifiedClayFactor}, project.UnitSystem,
-                         project.UnifiedClayFactor);
+  ClayFactor =
+      MakeField({"Clay factor Fst", "", InputField::UnifiedClayFactor}, project.UnitSystem, project.UnifiedClayFactor);
   Enable();
 }
 

@@ -11,10 +11,10 @@ void TDlgOptionsModel::Fill() {
   const TProgramData& project = context_.project;
   // A stored increment below the least the analysis takes shows as 1.
   const long double increment = project.Increment < inputField(InputField::Increment).min ? 1 : project.Increment;
-  Increment = MakeField({"Length of each computation &increment ", "L2", InputField::Increment}, project.UnitSystem,
-                        increment);
-  PrintInterval = MakeField({"&Print only every ", "", InputField::PrintIncrement}, project.UnitSystem,
-                            project.PrintIncrement);
+  Increment =
+      MakeField({"Length of each computation &increment ", "L2", InputField::Increment}, project.UnitSystem, increment);
+  PrintInterval =
+      MakeField({"&Print only every ", "", InputField::PrintIncrement}, project.UnitSystem, project.PrintIncrement);
   PrintInterval.SetName(EntryName(std::string(PrintInterval.Caption()) + " " + kPrintEveryText));
   WordProcessor = wordProcessor_;
 }

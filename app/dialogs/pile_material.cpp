@@ -33,8 +33,8 @@ void TfrmMaterialModel::Fill() {
   circularShape_ = project.Circular;
   areaOption_ = project.AreaOption >= 0 && project.AreaOption <= 2 ? project.AreaOption : 0;
   const int units = project.UnitSystem;
-  Taper = MakeField({"&Angle of taper for a tapered pile ", "degrees", InputField::TaperAngle}, units,
-                    project.TaperAngle);
+  Taper =
+      MakeField({"&Angle of taper for a tapered pile ", "degrees", InputField::TaperAngle}, units, project.TaperAngle);
   Modulus = MakeField({"Modulus of &Elasticity, E", "F/L²", InputField::ElasticModulus}, units, project.ElasticModulus);
   ConstantArea = MakeField({"", "L²", InputField::ConstantArea}, units, project.SectionArea);
   ComputedArea = MakeField({"", "L²"}, units);
@@ -47,7 +47,8 @@ void TfrmMaterialModel::Fill() {
   Taper.SetRule([this, english](long double taper) {
     const TProgramData& p = context_.project;
     if (std::string range = RangeEntryProblem(InputField::TaperAngle, taper); !range.empty()) return range;
-    const long double diameter = CircularSection(type_, circularShape_) ? p.OutsideDiameter : p.Perimeter / kPi4; // the analysis's equivalent diameter
+    // A noncircular pile's diameter is the analysis's equivalent one.
+    const long double diameter = CircularSection(type_, circularShape_) ? p.OutsideDiameter : p.Perimeter / kPi4;
     return taperProblem(taper, diameter, p.PileLength, english).value_or("");
   });
   ConstantArea.SetRule([this, english](long double area) {

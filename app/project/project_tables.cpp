@@ -33,7 +33,8 @@ void ShowColumns(TGridTable& table, bool sand, bool offshore, bool userSpecified
 
 std::vector<long double> Bottoms(const TGridTable& d) {
   std::vector<long double> bottoms;
-  for (int layer = 0; layer < d.RowCount(); ++layer) bottoms.push_back(d.Cell(layer_column::kBottomDepth, layer).AsFloat());
+  for (int layer = 0; layer < d.RowCount(); ++layer)
+    bottoms.push_back(d.Cell(layer_column::kBottomDepth, layer).AsFloat());
   return bottoms;
 }
 
@@ -58,18 +59,19 @@ ProjectTables::ProjectTables() : tables_(ReadTables(kProjectTableDefinitions, re
 void ProjectTables::CheckEntries() {
   const auto check = [this](TGridTable& table, std::span<const TColumnField> fields) {
     for (const TColumnField& entry : fields)
-      table.Column(entry.column).SetEntryCheck([this, field = entry.field](const TColumn& column, int row, long double value) {
-        return EntryProblem(field, column, row, value);
-      });
+      table.Column(entry.column)
+          .SetEntryCheck([this, field = entry.field](const TColumn& column, int row, long double value) {
+            return EntryProblem(field, column, row, value);
+          });
   };
   check(*d_, kLayerFields);
   check(*sand_, kSandFields);
   check(*clay_, kClayFields);
   check(*tzDepth_, std::array{TColumnField{0, InputField::ExtraTzDepth}});
-  check(*sectionalData_, std::array{TColumnField{0, InputField::SectionDistance}, TColumnField{1, InputField::SectionArea}});
-  d_->SetRowProposal([this](int row) {
-    d_->Cell(layer_column::kBottomDepth, row).SetFloat(ProposedLayerBottom(Bottoms(*d_), row));
-  });
+  check(*sectionalData_,
+        std::array{TColumnField{0, InputField::SectionDistance}, TColumnField{1, InputField::SectionArea}});
+  d_->SetRowProposal(
+      [this](int row) { d_->Cell(layer_column::kBottomDepth, row).SetFloat(ProposedLayerBottom(Bottoms(*d_), row)); });
 }
 
 std::string ProjectTables::CellName(const TColumn& column, int row) const {

@@ -183,7 +183,8 @@ class Checker {
         const size_t r = static_cast<size_t>(i - 1);
         value(F::SectionDistance, in_.sectionDistance[r], i);
         if (!value(F::SectionArea, in_.sectionArea[r], i)) continue;
-        if (in_.sectionOption == 2) rule(F::SectionArea, i, in_.sectionArea[r], aboveMinProblem(F::SectionArea, in_.sectionArea[r]));
+        if (in_.sectionOption == 2)
+          rule(F::SectionArea, i, in_.sectionArea[r], aboveMinProblem(F::SectionArea, in_.sectionArea[r]));
         withinOutline(F::SectionArea, in_.sectionArea[r], i);
       }
     }

@@ -55,10 +55,14 @@ TEST_F(ControlOptions, FillEditCommitAndValidation) {
   EXPECT_EQ(dialog.Increment.LabelText(), "Length of each computation &increment  (m)");
   EXPECT_FALSE(dialog.Commit().changed);
 
-  ExpectRefused(dialog, {{&TDlgOptionsModel::Increment, "600", "Length of each computation increment: Entry must be less than or equal to 500"},
-                         {&TDlgOptionsModel::Increment, "0", "Length of each computation increment: Entry must be greater than or equal to 1E-6"},
-                         {&TDlgOptionsModel::PrintInterval, "0", "Print only every computation increment(s): Entry must be greater than or equal to 1"},
-                         {&TDlgOptionsModel::PrintInterval, "2/", "Entry could not be evaluated:\ninvalid expression"}});
+  ExpectRefused(dialog,
+                {{&TDlgOptionsModel::Increment, "600",
+                  "Length of each computation increment: Entry must be less than or equal to 500"},
+                 {&TDlgOptionsModel::Increment, "0",
+                  "Length of each computation increment: Entry must be greater than or equal to 1E-6"},
+                 {&TDlgOptionsModel::PrintInterval, "0",
+                  "Print only every computation increment(s): Entry must be greater than or equal to 1"},
+                 {&TDlgOptionsModel::PrintInterval, "2/", "Entry could not be evaluated:\ninvalid expression"}});
   dialog.Fill();
   dialog.PrintInterval.SetText("2*2.4");
   dialog.Increment.SetText("0.5");
@@ -332,10 +336,13 @@ TEST_F(ComputationMethods, UnifiedParametersFillValidateAndCommit) {
   EXPECT_EQ(dialog.InterfaceAngle.Text(), "29");
   EXPECT_EQ(dialog.ClayFactor.LabelText(), "Clay factor Fst");
   EXPECT_EQ(dialog.ClayFactor.Text(), "1");
-  ExpectRefused(dialog, {{&TfrmWaterDepthModel::InterfaceAngle, "45", "Interface friction angle (sand): Entry must be less than or equal to 40"},
-                         {&TfrmWaterDepthModel::InterfaceAngle, "14.9", "Interface friction angle (sand): Entry must be greater than or equal to 15"},
-                         {&TfrmWaterDepthModel::ClayFactor, "0.1", "Clay factor Fst: Entry must be greater than or equal to 0.2"},
-                         {&TfrmWaterDepthModel::ClayFactor, "1.6", "Clay factor Fst: Entry must be less than or equal to 1.5"}});
+  ExpectRefused(
+      dialog, {{&TfrmWaterDepthModel::InterfaceAngle, "45",
+                "Interface friction angle (sand): Entry must be less than or equal to 40"},
+               {&TfrmWaterDepthModel::InterfaceAngle, "14.9",
+                "Interface friction angle (sand): Entry must be greater than or equal to 15"},
+               {&TfrmWaterDepthModel::ClayFactor, "0.1", "Clay factor Fst: Entry must be greater than or equal to 0.2"},
+               {&TfrmWaterDepthModel::ClayFactor, "1.6", "Clay factor Fst: Entry must be less than or equal to 1.5"}});
   dialog.Fill();
   Type(dialog.InterfaceAngle, "31.5");
   Type(dialog.ClayFactor, "0.85");
@@ -354,8 +361,10 @@ TEST_F(ComputationMethods, TensionFactorOutOfRangeKeepsTheDialog) {
   TfrmWaterDepthModel dialog(context);
   dialog.Fill();
   dialog.Tension = true;
-  for (const auto& [input, message] : {std::pair<std::string, std::string>{"0", "Reduction factor for tension loading: Entry must be greater than or equal to 0.001"},
-                                       {"11", "Reduction factor for tension loading: Entry must be less than or equal to 10"}}) {
+  for (const auto& [input, message] :
+       {std::pair<std::string, std::string>{
+            "0", "Reduction factor for tension loading: Entry must be greater than or equal to 0.001"},
+        {"11", "Reduction factor for tension loading: Entry must be less than or equal to 10"}}) {
     const std::string before = Text();
     dialog.TensionFactor.SetText(input);
     const TCommitResult result = dialog.Commit();

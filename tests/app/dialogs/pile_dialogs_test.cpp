@@ -214,19 +214,19 @@ TEST_F(CircularPile, RefusesWhatTheRunWouldRefuse) {
   LoadExample("clay-pipe-english");
   TfrmShaftpenetaModel dialog(context);
   const auto field = FieldNumber<M>;
-  ExpectRefused(dialog, {{field(M::OD), "-24", "Outer Diameter, OD: Entry must be greater than 0."},
-                         {field(M::OD), "0", "Outer Diameter, OD: Entry must be greater than 0."},
-                         {field(M::ID), "24", "Inner Diameter, ID: Entry must be smaller than the outside diameter 24."},
-                         {field(M::ID), "-1", "Inner Diameter, ID: Entry must be greater than or equal to 0"},
-                         // The inner diameter left as it was, the outer one made smaller.
-                         {field(M::OD), "20", "Inner Diameter, ID: Entry must be smaller than the outside diameter 20."},
-                         {field(M::EID), "30",
-                          "Inner Diameter of Lower-End Section, EID: Entry must be smaller than the outside diameter 24."},
-                         {field(M::TL), "0", "Total Length, TL: Entry must be greater than 0."},
-                         {field(M::PSL), "60",
-                          "Pile Stickup Length, PSL: Entry must be smaller than the total pile length 60."},
-                         {field(M::ZFL), "61",
-                          "Zero-Friction Length from Ground, ZFL: Entry must be smaller than the total pile length 60."}});
+  ExpectRefused(
+      dialog, {{field(M::OD), "-24", "Outer Diameter, OD: Entry must be greater than 0."},
+               {field(M::OD), "0", "Outer Diameter, OD: Entry must be greater than 0."},
+               {field(M::ID), "24", "Inner Diameter, ID: Entry must be smaller than the outside diameter 24."},
+               {field(M::ID), "-1", "Inner Diameter, ID: Entry must be greater than or equal to 0"},
+               // The inner diameter left as it was, the outer one made smaller.
+               {field(M::OD), "20", "Inner Diameter, ID: Entry must be smaller than the outside diameter 20."},
+               {field(M::EID), "30",
+                "Inner Diameter of Lower-End Section, EID: Entry must be smaller than the outside diameter 24."},
+               {field(M::TL), "0", "Total Length, TL: Entry must be greater than 0."},
+               {field(M::PSL), "60", "Pile Stickup Length, PSL: Entry must be smaller than the total pile length 60."},
+               {field(M::ZFL), "61",
+                "Zero-Friction Length from Ground, ZFL: Entry must be smaller than the total pile length 60."}});
   // The refused entry keeps its text and the dialog its other entries.
   dialog.Fill();
   Type(dialog.Fields[M::PSL], "2");
@@ -274,19 +274,20 @@ TEST_F(NoncircularPile, RefusesWhatTheRunWouldRefuse) {
   LoadExample("fhwa-hpile-english");
   TfrmNCsectionModel dialog(context);
   const auto field = FieldNumber<M>;
-  ExpectRefused(dialog,
-                {{field(M::Perimeter), "-48.6", "Perimeter for Noncircular Section: Entry must be greater than 0."},
-                 {field(M::Perimeter), "0", "Perimeter for Noncircular Section: Entry must be greater than 0."},
-                 {field(M::TipArea), "-5", "Tip Area for Noncircular Section: Entry must be greater than 0."},
-                 {field(M::TipArea), "0", "Tip Area for Noncircular Section: Entry must be greater than 0."},
-                 {field(M::TipArea), "200",
-                  "Tip Area for Noncircular Section: Entry must be at most 187.959, the area within the pile's outline."},
-                 // The tip area left as it was, the perimeter made smaller: 40^2 / (4 pi) = 127.324 in2.
-                 {field(M::Perimeter), "40",
-                  "Tip Area for Noncircular Section: Entry must be at most 127.324, the area within the pile's outline."},
-                 {field(M::TL), "-75", "Total Length, TL: Entry must be greater than 0."},
-                 {field(M::ZFL), "-1", "Zero-Friction from Length Ground, ZFL: Entry must be greater than or equal to 0"},
-                 {field(M::PSL), "80", "Pile Stickup Length, PSL: Entry must be smaller than the total pile length 75."}});
+  ExpectRefused(
+      dialog,
+      {{field(M::Perimeter), "-48.6", "Perimeter for Noncircular Section: Entry must be greater than 0."},
+       {field(M::Perimeter), "0", "Perimeter for Noncircular Section: Entry must be greater than 0."},
+       {field(M::TipArea), "-5", "Tip Area for Noncircular Section: Entry must be greater than 0."},
+       {field(M::TipArea), "0", "Tip Area for Noncircular Section: Entry must be greater than 0."},
+       {field(M::TipArea), "200",
+        "Tip Area for Noncircular Section: Entry must be at most 187.959, the area within the pile's outline."},
+       // The tip area left as it was, the perimeter made smaller: 40^2 / (4 pi) = 127.324 in2.
+       {field(M::Perimeter), "40",
+        "Tip Area for Noncircular Section: Entry must be at most 127.324, the area within the pile's outline."},
+       {field(M::TL), "-75", "Total Length, TL: Entry must be greater than 0."},
+       {field(M::ZFL), "-1", "Zero-Friction from Length Ground, ZFL: Entry must be greater than or equal to 0"},
+       {field(M::PSL), "80", "Pile Stickup Length, PSL: Entry must be smaller than the total pile length 75."}});
 }
 
 TEST_F(NoncircularPile, FillEditCommit) {

@@ -94,19 +94,20 @@ TEST_F(SoilLayers, RefusesWhatTheRunWouldRefuse) {
   TwoLayers(tables);
   TDlgSoilLayersModel dialog(context);
   const std::string bottom = ", Depth at Bottom of each Layer: ";
-  ExpectRefused(
-      dialog,
-      {{LayerField(1, Layer::Depth), "5",
-        "Layer 2" + bottom + "Entry must be greater than 10, the bottom of the layer above."},
-       {LayerField(1, Layer::Depth), "10",
-        "Layer 2" + bottom + "Entry must be greater than 10, the bottom of the layer above."},
-       {LayerField(0, Layer::Depth), "0", "Layer 1" + bottom + "Entry must be greater than 0, the depth of the layer's top."},
-       {LayerField(0, Layer::Depth), "-3", "Layer 1" + bottom + "Entry must be greater than or equal to 0"},
-       {LayerField(0, Layer::Depth), "35",
-        "Layer 2" + bottom + "Entry must be greater than 35, the bottom of the layer above."},
-       {LayerField(0, Layer::MaxSideFriction), "-1", "Layer 1, Max. Side Friction: Entry must be greater than or equal to 0"},
-       {LayerField(1, Layer::SideFactor), "11",
-        "Layer 2, Reduction/Resistance Factors on Side Friction: Entry must be less than or equal to 10"}});
+  ExpectRefused(dialog,
+                {{LayerField(1, Layer::Depth), "5",
+                  "Layer 2" + bottom + "Entry must be greater than 10, the bottom of the layer above."},
+                 {LayerField(1, Layer::Depth), "10",
+                  "Layer 2" + bottom + "Entry must be greater than 10, the bottom of the layer above."},
+                 {LayerField(0, Layer::Depth), "0",
+                  "Layer 1" + bottom + "Entry must be greater than 0, the depth of the layer's top."},
+                 {LayerField(0, Layer::Depth), "-3", "Layer 1" + bottom + "Entry must be greater than or equal to 0"},
+                 {LayerField(0, Layer::Depth), "35",
+                  "Layer 2" + bottom + "Entry must be greater than 35, the bottom of the layer above."},
+                 {LayerField(0, Layer::MaxSideFriction), "-1",
+                  "Layer 1, Max. Side Friction: Entry must be greater than or equal to 0"},
+                 {LayerField(1, Layer::SideFactor), "11",
+                  "Layer 2, Reduction/Resistance Factors on Side Friction: Entry must be less than or equal to 10"}});
   // Layers reordered by Insert and Delete keep the names and rules of their place.
   dialog.Fill();
   dialog.SetCurrentLayer(0);
@@ -259,8 +260,9 @@ TEST_F(LayerDialog, SandRadiosDecideWhatIsStored) {
   dialog.SelectBlowCounts(false);
   Type(dialog.Lines[1].top, "32");
   refused = dialog.Commit();
-  EXPECT_EQ(refused.message, "2. Friction Angle (Degrees), bottom of layer: a sand row needs a friction angle or a "
-                             "blow count above 0.");
+  EXPECT_EQ(refused.message,
+            "2. Friction Angle (Degrees), bottom of layer: a sand row needs a friction angle or a "
+            "blow count above 0.");
   EXPECT_EQ(Text(), before);
   Type(dialog.Lines[1].bottom, "34");
   EXPECT_TRUE(dialog.Commit().changed);

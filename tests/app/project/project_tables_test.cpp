@@ -237,8 +237,15 @@ TEST(ProjectTables, OffshoreAndUserColumnsShowWithTheirSwitches) {
 TEST(ProjectTables, EditorEntriesMeetTheInputCheck) {
   ProjectTables tables;
   for (int layer = 0; layer < 3; ++layer)
-    test::SetLayer(tables, layer, {kSoilSand, 20.0L + 40 * layer, 0, 0, 1, 1, {110, 32, 0, 0.8L, 20, 0, 0, 0},
-                                   {115, 34, 0, 0.8L, 20, 0, 0, 0}}); // bottoms 20, 60, 100 ft
+    test::SetLayer(tables, layer,
+                   {kSoilSand,
+                    20.0L + 40 * layer,
+                    0,
+                    0,
+                    1,
+                    1,
+                    {110, 32, 0, 0.8L, 20, 0, 0, 0},
+                    {115, 34, 0, 0.8L, 20, 0, 0, 0}}); // bottoms 20, 60, 100 ft
   TGridTable& d = tables.D();
   TGridTable& sand = tables.LayerProperties(0);
   TTableEditor layers(d), properties(sand), depths(tables.TblTZDepth());
@@ -250,18 +257,23 @@ TEST(ProjectTables, EditorEntriesMeetTheInputCheck) {
     std::string message;
   };
   const Case cases[] = {
-      {layers, 1, 2, "50", std::string("Layer 3") + kDepth + "Entry must be greater than 60, the bottom of the layer above."},
-      {layers, 1, 2, "60", std::string("Layer 3") + kDepth + "Entry must be greater than 60, the bottom of the layer above."},
-      {layers, 1, 0, "0", std::string("Layer 1") + kDepth + "Entry must be greater than 0, the depth of the layer's top."},
+      {layers, 1, 2, "50",
+       std::string("Layer 3") + kDepth + "Entry must be greater than 60, the bottom of the layer above."},
+      {layers, 1, 2, "60",
+       std::string("Layer 3") + kDepth + "Entry must be greater than 60, the bottom of the layer above."},
+      {layers, 1, 0, "0",
+       std::string("Layer 1") + kDepth + "Entry must be greater than 0, the depth of the layer's top."},
       {layers, 1, 0, "-5", std::string("Layer 1") + kDepth + "Entry must be greater than or equal to 0."},
       // Layer 2 at 110 would put layer 3 (100) above it.
-      {layers, 1, 1, "110", std::string("Layer 3") + kDepth + "Entry must be greater than 110, the bottom of the layer above."},
+      {layers, 1, 1, "110",
+       std::string("Layer 3") + kDepth + "Entry must be greater than 110, the bottom of the layer above."},
       {layers, 3, 1, "0-1", "Layer 2, Max. Side Friction: Entry must be greater than or equal to 0."},
       {layers, 5, 0, "11", "Layer 1, Reduction/Resistance Factors on Side Friction: Entry must be between 0 and 10."},
       {properties, 0, 0, "0", "Layer 1 top, Effective Unit Weight: Entry must be greater than 0 and at most 1000."},
       {properties, 1, 1, "3",
        "Layer 1 bottom, Friction Angle (Deg.): Entry must be 0 (taken from the blow count) or between 5 and 50."},
-      {properties, 1, 0, "0", "Layer 1 top, Friction Angle (Deg.): a sand row needs a friction angle or a blow count above 0."},
+      {properties, 1, 0, "0",
+       "Layer 1 top, Friction Angle (Deg.): a sand row needs a friction angle or a blow count above 0."},
       {properties, 2, 0, "101", "Layer 1 top, Blow Counts (optional): Entry must be between 0 and 100."},
       {depths, 0, 0, "-1", "Row 1, Depth below the ground surface: Entry must be between 0 and 250000."},
   };
