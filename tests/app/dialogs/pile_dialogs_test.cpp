@@ -158,7 +158,29 @@ TEST_F(PileMaterial, SwitchTableAndComputedArea) {
   EXPECT_NEAR(static_cast<double>(dialog.ComputedArea.Number()), 144 * 0.0254 * 0.0254, 1e-12);
 }
 
-using CircularPile = DialogTest;
+// The pile properties dialogs, whose fields are an array.
+class PileProperties : public DialogTest {
+ protected:
+  struct FieldEntry {
+    int field;
+    std::string input, message;
+  };
+  // Each entry typed into its field of a freshly filled dialog of Model on
+  // the example is refused with its message, and the project stays as it was.
+  template <class Model>
+  void ExpectFieldsRefused(const std::string& example, const std::vector<FieldEntry>& entries) {
+    LoadExample(example);
+    Model dialog(context);
+    std::vector<Refusal<Model>> refusals;
+    for (const FieldEntry& entry : entries)
+      refusals.push_back(
+          {[field = static_cast<std::size_t>(entry.field)](Model& d) -> TDataEdit& { return d.Fields[field]; },
+           entry.input, entry.message});
+    ExpectRefused(dialog, refusals);
+  }
+};
+
+using CircularPile = PileProperties;
 
 TEST_F(CircularPile, FillEditCommit) {
   LoadExample("clay-pipe-english");
@@ -200,34 +222,25 @@ TEST_F(CircularPile, FillEditCommit) {
   EXPECT_EQ(refused.message, "Entry could not be evaluated:\ninvalid character(s) in expression");
 }
 
-// A field of a dialog whose fields are an array, by its index.
-template <class Model>
-std::function<TDataEdit&(Model&)> FieldNumber(int field) {
-  return [field](Model& dialog) -> TDataEdit& { return dialog.Fields[static_cast<std::size_t>(field)]; };
-}
-
 // What the run would refuse is refused as it is entered, in the input
 // check's words with the field's name; the project stays as it was.
 // clay-pipe-english: OD 24 in, ID 22.5 in, TL 60 ft.
 TEST_F(CircularPile, RefusesWhatTheRunWouldRefuse) {
   using M = TfrmShaftpenetaModel;
-  LoadExample("clay-pipe-english");
-  TfrmShaftpenetaModel dialog(context);
-  const auto field = FieldNumber<M>;
-  ExpectRefused(
-      dialog, {{field(M::OD), "-24", "Outer Diameter, OD: Entry must be greater than 0."},
-               {field(M::OD), "0", "Outer Diameter, OD: Entry must be greater than 0."},
-               {field(M::ID), "24", "Inner Diameter, ID: Entry must be smaller than the outside diameter 24."},
-               {field(M::ID), "-1", "Inner Diameter, ID: Entry must be greater than or equal to 0"},
-               // The inner diameter left as it was, the outer one made smaller.
-               {field(M::OD), "20", "Inner Diameter, ID: Entry must be smaller than the outside diameter 20."},
-               {field(M::EID), "30",
-                "Inner Diameter of Lower-End Section, EID: Entry must be smaller than the outside diameter 24."},
-               {field(M::TL), "0", "Total Length, TL: Entry must be greater than 0."},
-               {field(M::PSL), "60", "Pile Stickup Length, PSL: Entry must be smaller than the total pile length 60."},
-               {field(M::ZFL), "61",
-                "Zero-Friction Length from Ground, ZFL: Entry must be smaller than the total pile length 60."}});
+  ExpectFieldsRefused<M>(
+      "clay-pipe-english",
+      {{M::OD, "-24", "Outer Diameter, OD: Entry must be greater than 0."},
+       {M::OD, "0", "Outer Diameter, OD: Entry must be greater than 0."},
+       {M::ID, "24", "Inner Diameter, ID: Entry must be smaller than the outside diameter 24."},
+       {M::ID, "-1", "Inner Diameter, ID: Entry must be greater than or equal to 0"},
+       // The inner diameter left as it was, the outer one made smaller.
+       {M::OD, "20", "Inner Diameter, ID: Entry must be smaller than the outside diameter 20."},
+       {M::EID, "30", "Inner Diameter of Lower-End Section, EID: Entry must be smaller than the outside diameter 24."},
+       {M::TL, "0", "Total Length, TL: Entry must be greater than 0."},
+       {M::PSL, "60", "Pile Stickup Length, PSL: Entry must be smaller than the total pile length 60."},
+       {M::ZFL, "61", "Zero-Friction Length from Ground, ZFL: Entry must be smaller than the total pile length 60."}});
   // The refused entry keeps its text and the dialog its other entries.
+  TfrmShaftpenetaModel dialog(context);
   dialog.Fill();
   Type(dialog.Fields[M::PSL], "2");
   Type(dialog.Fields[M::ID], "30");
@@ -265,29 +278,26 @@ TEST_F(CircularPile, AProblemTheProjectCameWithDoesNotKeepTheDialog) {
   EXPECT_EQ(dialog.Fields[M::ID].Message(), "Inner Diameter, ID: Entry must be greater than or equal to 0");
 }
 
-using NoncircularPile = DialogTest;
+using NoncircularPile = PileProperties;
 
 // fhwa-hpile-english: perimeter 48.6 in, tip area 147.6 in2, TL 75 ft. A
 // perimeter of 48.6 in encloses at most 48.6^2 / (4 pi) = 187.959 in2.
 TEST_F(NoncircularPile, RefusesWhatTheRunWouldRefuse) {
   using M = TfrmNCsectionModel;
-  LoadExample("fhwa-hpile-english");
-  TfrmNCsectionModel dialog(context);
-  const auto field = FieldNumber<M>;
-  ExpectRefused(
-      dialog,
-      {{field(M::Perimeter), "-48.6", "Perimeter for Noncircular Section: Entry must be greater than 0."},
-       {field(M::Perimeter), "0", "Perimeter for Noncircular Section: Entry must be greater than 0."},
-       {field(M::TipArea), "-5", "Tip Area for Noncircular Section: Entry must be greater than 0."},
-       {field(M::TipArea), "0", "Tip Area for Noncircular Section: Entry must be greater than 0."},
-       {field(M::TipArea), "200",
+  ExpectFieldsRefused<M>(
+      "fhwa-hpile-english",
+      {{M::Perimeter, "-48.6", "Perimeter for Noncircular Section: Entry must be greater than 0."},
+       {M::Perimeter, "0", "Perimeter for Noncircular Section: Entry must be greater than 0."},
+       {M::TipArea, "-5", "Tip Area for Noncircular Section: Entry must be greater than 0."},
+       {M::TipArea, "0", "Tip Area for Noncircular Section: Entry must be greater than 0."},
+       {M::TipArea, "200",
         "Tip Area for Noncircular Section: Entry must be at most 187.959, the area within the pile's outline."},
        // The tip area left as it was, the perimeter made smaller: 40^2 / (4 pi) = 127.324 in2.
-       {field(M::Perimeter), "40",
+       {M::Perimeter, "40",
         "Tip Area for Noncircular Section: Entry must be at most 127.324, the area within the pile's outline."},
-       {field(M::TL), "-75", "Total Length, TL: Entry must be greater than 0."},
-       {field(M::ZFL), "-1", "Zero-Friction from Length Ground, ZFL: Entry must be greater than or equal to 0"},
-       {field(M::PSL), "80", "Pile Stickup Length, PSL: Entry must be smaller than the total pile length 75."}});
+       {M::TL, "-75", "Total Length, TL: Entry must be greater than 0."},
+       {M::ZFL, "-1", "Zero-Friction from Length Ground, ZFL: Entry must be greater than or equal to 0"},
+       {M::PSL, "80", "Pile Stickup Length, PSL: Entry must be smaller than the total pile length 75."}});
 }
 
 TEST_F(NoncircularPile, FillEditCommit) {
