@@ -34,14 +34,19 @@ echo "== fuzz"
 cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_CXX_COMPILER=clang++-14 -DKORVA_FUZZ=ON -DKORVA_TESTS=OFF -DKORVA_GUI=OFF \
   -DKORVA_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" >/dev/null
 cmake --build "$root/build-fuzz" -j"$jobs" --target fuzz_targets >/dev/null
-for target in "$root"/build-fuzz/bin/fuzz_*; do
+# One target a core at a time, each from its seeds (the project reader also from the examples).
+fuzz_one() { # target
+  local target="$1" name corpus
   name="$(basename "$target")"
   corpus="$root/build-fuzz/corpus/$name"
   mkdir -p "$corpus"
   cp "$root"/tests/fuzz/seeds/"${name#fuzz_}"/* "$corpus"/ 2>/dev/null || true
-  [ "$name" = fuzz_project ] && cp "$root"/examples/*/*.kv6d "$corpus"/
+  if [ "$name" = fuzz_project ]; then cp "$root"/examples/*/*.kv6d "$corpus"/; fi
   echo "-- $name for ${FUZZ_SECONDS:-10} s"
   "$target" -max_total_time="${FUZZ_SECONDS:-10}" -max_len=65536 -print_final_stats=0 "$corpus" 2>"$root/build-fuzz/$name.log" ||
-    { tail -n 40 "$root/build-fuzz/$name.log"; echo "fuzz target $name failed"; exit 1; }
-done
+    { tail -n 40 "$root/build-fuzz/$name.log"; echo "fuzz target $name failed"; return 1; }
+}
+export -f fuzz_one
+export root
+printf '%s\0' "$root"/build-fuzz/bin/fuzz_* | xargs -0 -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {}
 echo "All tests and fuzz targets passed."
