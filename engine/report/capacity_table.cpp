@@ -29,22 +29,41 @@ TableTitle titleOf(int methodCode) {
   }
 }
 
+// The columns a row prints in both files, each formatted once: penetration
+// F7.2, skin friction and end bearing F8.1, capacity F9.1, side by side.
+class SharedColumns {
+ public:
+  void format(const CapacityRows& r, int i) {
+    // The capacity is the sum of the unrounded values, then rounded.
+    text_.clear();
+    fmt::LineInto(text_).f(r.depth[i], 7, 2).f(r.skinFriction[i], 8, 1).f(r.tip[i], 8, 1)
+        .f(r.skinFriction[i] + r.tip[i], 9, 1);
+  }
+  std::string_view depth() const { return column(0, 7); }
+  std::string_view skinFriction() const { return column(7, 8); }
+  std::string_view tip() const { return column(15, 8); }
+  std::string_view capacity() const { return column(23, 9); }
+
+ private:
+  std::string_view column(size_t at, size_t width) const { return std::string_view(text_).substr(at, width); }
+  std::string text_;
+};
+
 // One row of the table and its capacity record, each appended to the text
 // of its file.
-void appendRow(std::string& report, std::string& plot, const CapacityRows& r, int i) {
-  // The capacity is the sum of the unrounded values, then rounded.
-  const real capacity = r.skinFriction[i] + r.tip[i];
+void appendRow(std::string& report, std::string& plot, const CapacityRows& r, int i, SharedColumns& shared) {
+  shared.format(r, i);
   fmt::LineInto(report)
-      .x(11).f(r.depth[i], 7, 2)
-      .x(6).f(r.skinFriction[i], 8, 1)
-      .x(6).f(r.tip[i], 8, 1)
-      .text(r.plugState[i] == 2 ? "*" : " ").x(3).f(capacity, 9, 1)
+      .x(11).text(shared.depth())
+      .x(6).text(shared.skinFriction())
+      .x(6).text(shared.tip())
+      .text(r.plugState[i] == 2 ? "*" : " ").x(3).text(shared.capacity())
       .text("\n");
   fmt::LineInto(plot)
-      .x(2).f(r.depth[i], 7, 2)
-      .x(2).f(r.skinFriction[i], 8, 1)
-      .x(2).f(r.tip[i], 8, 1)
-      .x(2).f(capacity, 9, 1)
+      .x(2).text(shared.depth())
+      .x(2).text(shared.skinFriction())
+      .x(2).text(shared.tip())
+      .x(2).text(shared.capacity())
       .x(2).f(r.unitFriction[i], 9, 3)
       .text("\n");
 }
@@ -72,8 +91,9 @@ void writeCapacityTable(std::ostream& report, std::ostream& plot, const Capacity
                                 .a(labels.force, 3).x(10).a(labels.force, 3));
 
   report::PieceWriter reportRows(report), plotRows(plot);
+  SharedColumns shared;
   forEachPrintedRow(rows.rows, layout.printIncrement, [&](int i) {
-    appendRow(reportRows.text(), plotRows.text(), rows, i);
+    appendRow(reportRows.text(), plotRows.text(), rows, i, shared);
     reportRows.endRecord();
     plotRows.endRecord();
   });
