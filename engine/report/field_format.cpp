@@ -1,5 +1,6 @@
 #include "report/field_format.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -43,13 +44,13 @@ class Text {
   char* start_ = c_.data() + kCapacity;
 };
 
-void appendStars(std::string& out, int w) { out.append(static_cast<size_t>(w > 0 ? w : 0), '*'); }
+void stars(char* field, int w) { std::fill(field, field + (w > 0 ? w : 0), '*'); }
 
-// Appends the text right-aligned in w columns, or asterisks when it does not fit.
-void appendRight(std::string& out, Text& t, int w) {
-  if (t.size() > w) return appendStars(out, w);
-  out.append(static_cast<size_t>(w - t.size()), ' ');
-  out.append(t.view());
+// Writes the text right-aligned in the w columns, or asterisks when it does
+// not fit.
+void putRight(char* field, const Text& t, int w) {
+  if (t.size() > w) return stars(field, w);
+  t.view().copy(field + (w - t.size()), static_cast<size_t>(t.size()));
 }
 
 // Powers of ten that a double holds exactly, and as whole numbers.
@@ -243,24 +244,24 @@ char* writeDigits(char* end, std::uint64_t n, int count) {
 // text to be written in place.
 char* appendBlanks(std::string& out, int w) {
   const size_t at = out.size();
-  out.append(static_cast<size_t>(w), ' ');
+  out.append(static_cast<size_t>(w > 0 ? w : 0), ' ');
   return out.data() + at;
 }
 
 } // namespace
 
-void appendI(std::string& out, long long value, int w, int m) {
+void putI(char* field, long long value, int w, int m) {
   Text t;
   const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   t.pushDigits(magnitude, m < 1 ? 1 : m);
   if (value < 0) t.push('-');
-  appendRight(out, t, w);
+  putRight(field, t, w);
 }
 
-void appendF(std::string& out, real value, int w, int d) {
+void putF(char* field, real value, int w, int d) {
   // A value with more digits before the point than the field holds cannot fit.
   if (!std::isfinite(value) || d < 0 || d > kMaxPrecision || std::fabs(value) >= powerOfTen(w))
-    return appendStars(out, w);
+    return stars(field, w);
   const real av = std::fabs(value);
   const real scaled = av * powerOfTen(d);
   if (d > kWholePowers || scaled >= kExactIntegers || mayBeTie(scaled)) {
@@ -268,7 +269,7 @@ void appendF(std::string& out, real value, int w, int d) {
     const bool negative = pushExactFixed(t, av, d) && value < 0;
     if (t.size() + (negative ? 1 : 0) > w && t.size() > 1 && t.front() == '0') t.dropFront();
     if (negative) t.push('-');
-    return appendRight(out, t, w);
+    return putRight(field, t, w);
   }
   // Most values: the digits as one whole number, written in place.
   const std::uint64_t units = nearestWhole(scaled);
@@ -282,41 +283,41 @@ void appendF(std::string& out, real value, int w, int d) {
     wholeDigits = 0;
     --length;
   }
-  if (length > w) return appendStars(out, w);
-  char* p = appendBlanks(out, w) + w;
+  if (length > w) return stars(field, w);
+  char* p = field + w;
   p = writeDigits(p, units % one, d);
   *--p = '.';
   if (wholeDigits > 0) p = writeDigits(p, whole, wholeDigits);
   if (negative) *--p = '-';
 }
 
-void appendE(std::string& out, real value, int w, int d) {
-  if (!std::isfinite(value) || d < 1 || d > kMaxPrecision) return appendStars(out, w);
+void putE(char* field, real value, int w, int d) {
+  if (!std::isfinite(value) || d < 1 || d > kMaxPrecision) return stars(field, w);
   const real av = std::fabs(value);
   std::uint64_t units = 0;
   int e10 = -1; // zero prints as 0.00E+00
   if (av != 0 && !significantUnits(av, d, units, e10)) {
     const std::string digits = significantText(av, d, e10);
     Text t;
-    if (!pushExponent(t, e10 + 1)) return appendStars(out, w);
+    if (!pushExponent(t, e10 + 1)) return stars(field, w);
     t.pushText(digits);
     t.push('.');
     const bool negative = value < 0;
     if (t.size() + (negative ? 1 : 0) + 1 <= w) t.push('0');
     if (negative) t.push('-');
-    return appendRight(out, t, w);
+    return putRight(field, t, w);
   }
   // Most values: the d digits as one whole number, written in place.
   const int exponent = e10 + 1; // 0.ddd form: one power of ten higher
   const int magnitude = exponent < 0 ? -exponent : exponent;
-  if (magnitude > 999) return appendStars(out, w);
+  if (magnitude > 999) return stars(field, w);
   // Every mantissa of a value that is not zero has a digit that is not zero.
   const bool negative = value < 0 && av > 0;
   constexpr int kExponentLength = 4; // E+dd, or +ddd without the E
   const int core = 1 + d + kExponentLength + (negative ? 1 : 0);
   const bool leadingZero = core + 1 <= w; // the zero before the point is optional
-  if (core + (leadingZero ? 1 : 0) > w) return appendStars(out, w);
-  char* p = appendBlanks(out, w) + w;
+  if (core + (leadingZero ? 1 : 0) > w) return stars(field, w);
+  char* p = field + w;
   p = writeDigits(p, static_cast<std::uint64_t>(magnitude), magnitude <= 99 ? 2 : 3);
   *--p = exponent < 0 ? '-' : '+';
   if (magnitude <= 99) *--p = 'E';
@@ -325,6 +326,10 @@ void appendE(std::string& out, real value, int w, int d) {
   if (leadingZero) *--p = '0';
   if (negative) *--p = '-';
 }
+
+void appendI(std::string& out, long long value, int w, int m) { putI(appendBlanks(out, w), value, w, m); }
+void appendF(std::string& out, real value, int w, int d) { putF(appendBlanks(out, w), value, w, d); }
+void appendE(std::string& out, real value, int w, int d) { putE(appendBlanks(out, w), value, w, d); }
 
 std::string X(int n) { return std::string(static_cast<size_t>(n > 0 ? n : 0), ' '); }
 
