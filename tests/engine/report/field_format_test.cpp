@@ -224,6 +224,17 @@ TEST(FieldFormat, RecordsIntoATextOfTheirOwnOrOneBeingBuilt) {
   LineInto(table).f(-2.25, 6, 1).i(42, 4);
   EXPECT_EQ(table, "head\n  0.150E+01\n  -2.3  42");
   EXPECT_EQ(Line().x(1).e(1.5, 10, 3).str(), "  0.150E+01");
+
+  // A record longer than the stack buffer of a gathered line reaches the
+  // text in parts, in order; a field wider than the buffer too.
+  const std::string longText(300, 'k');
+  std::string gathered = "head\n";
+  LineInto(gathered).x(150).f(1.25, 8, 2).text(longText).i(7, 3).x(2).rep('=', 170).f(-3.5, 200, 1).text("|");
+  const Line own = Line().x(150).f(1.25, 8, 2).text(longText).i(7, 3).x(2).rep('=', 170).f(-3.5, 200, 1).text("|");
+  EXPECT_EQ(gathered, "head\n" + own.str());
+  EXPECT_EQ(own.str().size(), 150u + 8 + 300 + 3 + 2 + 170 + 200 + 1);
+  EXPECT_EQ(own.str().substr(150, 8), "    1.25");
+  EXPECT_EQ(own.str().substr(own.str().size() - 6), " -3.5|");
 }
 
 TEST(FieldFormat, IntegersTextAndBlanks) {
