@@ -240,15 +240,13 @@ char* writeDigits(char* end, std::uint64_t n, int count) {
   return end;
 }
 
-// Appends a field of w blanks and returns its first column, for the field's
-// text to be written in place.
+} // namespace
+
 char* appendBlanks(std::string& out, int w) {
   const size_t at = out.size();
   out.append(static_cast<size_t>(w > 0 ? w : 0), ' ');
   return out.data() + at;
 }
-
-} // namespace
 
 void putI(char* field, long long value, int w, int m) {
   Text t;

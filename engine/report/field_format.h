@@ -29,6 +29,10 @@ void appendI(std::string& out, long long value, int w, int m);
 void appendF(std::string& out, real value, int w, int d);
 void appendE(std::string& out, real value, int w, int d);
 
+// Appends w blanks and returns the first of them, for a field's text to be
+// written in place.
+char* appendBlanks(std::string& out, int w);
+
 // The same fields written into the w columns from `field` on, which hold
 // blanks; a field never writes past its w columns.
 void putI(char* field, long long value, int w, int m);
@@ -40,11 +44,7 @@ class OwnText {
  public:
   OwnText() { s_.reserve(96); }
   // n blanks at the end of the record, for a field to be written into.
-  char* blanks(int n) {
-    const size_t at = s_.size();
-    s_.append(static_cast<size_t>(n > 0 ? n : 0), ' ');
-    return s_.data() + at;
-  }
+  char* blanks(int n) { return appendBlanks(s_, n); }
   void append(std::string_view t) { s_ += t; }
   const std::string& str() const { return s_; }
 
